@@ -1,0 +1,45 @@
+// A group that dims the stage and blocks presses everywhere but over its targets. Its child "caption", if
+// it has one, is moved next to the first target, above or below it, wherever there is more room.
+//
+// It cannot trap the player. It does nothing while its first target is hidden, disabled or covered, and
+// when several are visible only the one shown last acts.
+#pragma once
+
+#include "engine/ui/container.h"
+
+namespace engine::ui {
+
+class Spotlight : public Container {
+ public:
+  using Container::Container;
+
+  // Replaces the layout's targets.
+  void SetTargets(const std::vector<Widget*>& targets);
+  // Whether it is dimming the stage now.
+  bool IsActive();
+  // The widgets that can be pressed through it now; none while it could not act.
+  std::vector<Widget*> Targets();
+
+ protected:
+  void Configure(Attributes& attributes) override;
+  void Paint(Painter& painter) override;
+  void BecameVisible() override;
+  Widget* Pick(Vec2 point) override;
+
+ private:
+  struct Hole {
+    Rect Area;  // In the spotlight's own space.
+    float Radius = 0;
+  };
+
+  std::vector<Hole> Holes();
+  void PlaceCaption(const Rect& hole);
+
+  std::vector<std::string> paths_;
+  std::vector<Handle<Widget>> targets_;
+  Color dim_{0, 0, 0, 0};
+  BoxStyle rim_;
+  float margin_ = 0;
+};
+
+}  // namespace engine::ui

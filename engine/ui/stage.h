@@ -1,0 +1,120 @@
+// The root of a tree of widgets: it fits them to the screen, hands them the player's input, runs their
+// transitions and draws them. Everything but Paint works the same without a window.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/ui/container.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/package.h"
+
+namespace engine::ui {
+
+class Fonts;
+class Pointer;
+class Spotlight;
+class TextInput;
+
+class Stage {
+ public:
+  Stage();
+  ~Stage();
+
+  void SetPackage(std::shared_ptr<const Package> package) { package_ = std::move(package); }
+  // Throws LayoutError while there is none.
+  const Package& GetPackage() const;
+  // A new component from its "ui://" id. Throws for an unknown id or a malformed layout.
+  std::unique_ptr<Container> Create(std::string_view url);
+
+  // Covers the screen. What is added to it is on the stage.
+  Container& Root() { return *root_; }
+
+  // The design size is shown whole, as large as the screen allows; the root gets whatever room is left over.
+  void SetDesignSize(Vec2 size);
+  void SetScreenSize(Vec2 pixels);
+  Vec2 ScreenSize() const { return screen_size_; }
+  Vec2 Size() const { return screen_size_ / scale_; }  // In design units.
+  float Scale() const { return scale_; }               // Pixels to the design unit.
+
+  // The font for texts that name none.
+  void SetDefaultFont(std::string_view name);
+  // Chooses between the regional shapes of Chinese characters: "zh-Hans" or "zh-Hant".
+  void SetScript(std::string_view language);
+
+  // A pop-up is drawn over everything else and placed in the stage's space, wherever it stands in the tree.
+  // A press outside the topmost one only closes it. Hiding a pop-up makes it invisible.
+  void ShowPopUp(Widget& window);
+  void HidePopUp(Widget& window);
+
+  // Positions in events are pixels.
+  void Feed(const InputEvent& event);
+  // Lets go of whatever is held, without a click.
+  void CancelPress();
+  // Advances transitions and scrolling, and brings the layout up to date.
+  void Update(float seconds);
+  // The frame to draw, valid until the next call. It is empty while the stage is not Drawn.
+  const DrawList& Paint();
+
+  // The widget that would be handed a press at a pixel; null if none would.
+  Widget* WidgetAt(Vec2 pixel);
+  // The pixel at the middle of the part of a widget that is not scrolled out of view.
+  Vec2 ScreenCentre(Widget& widget);
+  // Whether a press at ScreenCentre would reach the widget, or something inside it.
+  bool CanPress(Widget& widget);
+
+  // The field that has the keyboard, if any.
+  TextInput* Focus() const;
+  void SetFocus(TextInput* field);
+
+  bool Drawn = true;
+  float SoundVolume = 1;
+  std::function<void(const std::string& clip, float volume)> OnSound;
+  // The keyboard is wanted for a field at these pixels, or (given nothing) no longer wanted.
+  std::function<void(std::optional<Rect> field)> OnKeyboard;
+
+  // For widgets.
+  double Time() const { return time_; }
+  Fonts& GetFonts();
+  Atlas& GetAtlas();
+  void Wake(Widget& widget);
+  void Run(Transition& transition);
+
+ private:
+  friend class Pointer;
+  friend class Spotlight;
+  friend class Widget;
+
+  void Fit();
+  void Layout();
+  void LayoutTree(Widget& top);
+  Widget* Pick(Vec2 point);
+  Widget* TopPopUp();
+  void FeedKey(const InputEvent& event);
+  void StepTransitions(float seconds);
+  void StepWidgets(float seconds);
+
+  std::shared_ptr<const Package> package_;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<Atlas> atlas_;
+  std::unique_ptr<Pointer> pointer_;
+  std::unique_ptr<Container> root_;
+  std::vector<Handle<Widget>> pop_ups_;
+  std::vector<Handle<Widget>> awake_;
+  std::vector<Handle<Transition>> running_;
+  std::vector<Handle<Spotlight>> spotlights_;  // In the order they were last shown.
+  Handle<TextInput> focus_;
+  DrawList frame_;
+  Vec2 design_size_{1080, 1920};
+  Vec2 screen_size_{1080, 1920};
+  float scale_ = 1;
+  double time_ = 0;
+  bool laying_out_ = false;
+  bool probing_ = false;  // A spotlight is asking what would be reachable without spotlights.
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,49 @@
+// A field for one line of plain text. A press gives it the keyboard, with the input method's unfinished
+// text shown in place; a press elsewhere, Enter or hiding it takes the keyboard away.
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/text.h"
+
+namespace engine::ui {
+
+class TextInput : public Widget {
+ public:
+  enum class Edit { Backspace, Delete, Left, Right, Home, End };
+
+  using Widget::Widget;
+
+  std::string GetText() const;
+  void SetText(std::string_view text);
+  // Shown dimly while the field is empty.
+  const std::string& Prompt() const { return prompt_; }
+  void SetPrompt(std::string_view prompt) { prompt_ = prompt; }
+
+  // What the keyboard does. Text past the field's limit, counted in code points, is dropped.
+  void Type(std::string_view text);
+  void Compose(std::string_view unfinished);
+  void Apply(Edit edit);
+
+ protected:
+  void Configure(Attributes& attributes) override;
+  void Paint(Painter& painter) override;
+  bool TakesClicks() const override { return true; }
+  void Pressed(Vec2 point) override;
+
+ private:
+  const TextLayout& Laid(const std::string& shown);
+  float CaretX(int character) const;
+
+  std::u32string text_;
+  std::u32string unfinished_;
+  std::string prompt_;
+  std::string laid_text_;
+  TextLayout layout_;
+  TextStyle style_;
+  std::size_t caret_ = 0;
+  std::size_t limit_ = 0;
+  float slide_ = 0;  // How far the text is moved left to keep the caret in view.
+};
+
+}  // namespace engine::ui
