@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+namespace velmora {
+
+using Action = std::function<void()>;
+
+}  // namespace velmora
