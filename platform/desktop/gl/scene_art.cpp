@@ -1,0 +1,155 @@
+#include "platform/desktop/gl/scene_art.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+
+namespace platform {
+namespace {
+
+using engine::MeshVertex;
+using engine::Vec3;
+
+constexpr int kFramesKeptUnused = 900;
+
+std::string ReadBytes(const std::string& path) {
+  return engine::Current().Use<engine::Assets>().Open("scene").Read(path).Bytes;
+}
+
+template <class Item>
+std::vector<Item> ReadLibrary(const std::string& path) {
+  auto items = engine::ArtReader::ReadLibrary<Item>(ReadBytes(path));
+  if (!items) throw engine::AssetError(path + " is damaged");
+  return std::move(*items);
+}
+
+std::string FileOf(const std::string& name) { return name.substr(0, name.find('/')); }
+
+// One level at a time: blending two would double the cost of every pixel without a graphics card.
+void FinishTexture(GLenum kind, const engine::ImageData& image) {
+  glGenerateMipmap(kind);
+  glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(kind, GL_TEXTURE_WRAP_S, image.RepeatsU ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(kind, GL_TEXTURE_WRAP_T, image.RepeatsV ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void MeasureBounds(const engine::MeshData& data, SceneMesh& mesh) {
+  std::vector<Vec3> points;
+  for (const auto& vertex : data.Vertices) points.push_back(std::bit_cast<Vec3>(vertex.Position));
+  for (const auto& lamp : data.Lamps) points.push_back(std::bit_cast<Vec3>(lamp.Position));
+  for (const Vec3& point : points) mesh.Center += point / static_cast<float>(points.size());
+  for (const Vec3& point : points) mesh.Radius = std::max(mesh.Radius, glm::distance(point, mesh.Center));
+}
+
+}  // namespace
+
+void SceneMesh::Draw(std::size_t slot) const {
+  const std::uint32_t first = slot == 0 ? 0 : SlotEnds[slot - 1];
+  glBindVertexArray(Layout);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(SlotEnds[slot] - first), GL_UNSIGNED_SHORT,
+                 reinterpret_cast<const void*>(first * sizeof(std::uint16_t)));
+}
+
+const SceneShader& SceneArt::UseShader(const std::string& name, const std::string& variant) {
+  auto shader = shaders_.find({name, variant});
+  if (shader == shaders_.end()) {
+    std::string source = ReadBytes("shaders/" + name + ".glsl");
+    // Includes stand on the first line, and may have one of their own.
+    constexpr std::string_view kInclude = "#include \"";
+    while (source.starts_with(kInclude)) {
+      const auto end = source.find('"', kInclude.size());
+      source.replace(0, end + 1,
+                     ReadBytes("shaders/" + source.substr(kInclude.size(), end - kInclude.size())));
+    }
+    shader = shaders_.try_emplace({name, variant}, name, "#define " + variant + "\n" + source).first;
+  }
+  shader->second.Use();
+  return shader->second;
+}
+
+const SceneMesh& SceneArt::Mesh(const std::string& name) {
+  if (const auto mesh = meshes_.find(name); mesh != meshes_.end()) return mesh->second;
+  for (engine::MeshData& data : ReadLibrary<engine::MeshData>("meshes/" + FileOf(name) + ".mesh")) {
+    const auto [entry, is_new] = meshes_.try_emplace(FileOf(name) + "/" + data.Name);
+    if (is_new) Upload(std::move(data), entry->second);
+  }
+  if (!meshes_.contains(name)) throw engine::AssetError("there is no mesh " + name);
+  return meshes_.at(name);
+}
+
+void SceneArt::Upload(engine::MeshData data, SceneMesh& mesh) {
+  BindPatterns();
+  for (MeshVertex& vertex : data.Vertices) {
+    const std::string& pattern = data.Patterns.at(vertex.Pattern);
+    const auto layer = std::ranges::find(pattern_names_, pattern);
+    if (layer == pattern_names_.end()) throw engine::AssetError("there is no pattern " + pattern);
+    vertex.Pattern = static_cast<std::uint8_t>(layer - pattern_names_.begin());
+  }
+
+  glBindVertexArray(mesh.Layout);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.Vertices);
+  glBufferData(GL_ARRAY_BUFFER, data.Vertices.size() * sizeof(MeshVertex), data.Vertices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, data.Indices.size() * sizeof(std::uint16_t), data.Indices.data(),
+               GL_STATIC_DRAW);
+  SetVertexField(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, Position));
+  SetVertexField(1, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, Uv));
+  SetVertexField(2, 4, GL_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Normal));
+  SetVertexField(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Color));
+  SetVertexField(4, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Glow));
+
+  MeasureBounds(data, mesh);
+  mesh.SlotEnds = std::move(data.SlotEnds);
+  mesh.Lamps = std::move(data.Lamps);
+}
+
+int SceneArt::BindPicture(const std::string& name) {
+  PictureFile& file = picture_files_[FileOf(name)];
+  file.IdleFrames = 0;
+  if (file.Pictures.empty()) {
+    for (const auto& image : ReadLibrary<engine::ImageData>("textures/" + FileOf(name) + ".tex")) {
+      Picture& picture = file.Pictures[FileOf(name) + "/" + image.Name];
+      picture.Width = image.Width;
+      glBindTexture(GL_TEXTURE_2D, picture.Texture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   image.Rgba.data());
+      FinishTexture(GL_TEXTURE_2D, image);
+    }
+  }
+  const auto picture = file.Pictures.find(name);
+  if (picture == file.Pictures.end()) throw engine::AssetError("there is no picture " + name);
+  glBindTexture(GL_TEXTURE_2D, picture->second.Texture);
+  return picture->second.Width;
+}
+
+void SceneArt::BindPatterns() {
+  glBindTexture(GL_TEXTURE_2D_ARRAY, patterns_);
+  if (!pattern_names_.empty()) return;
+
+  const auto images = ReadLibrary<engine::ImageData>("textures/patterns.tex");
+  const engine::ImageData& first = images.at(0);
+  std::vector<std::uint8_t> layers;
+  for (const auto& image : images) {
+    if (image.Width != first.Width || image.Height != first.Height)
+      throw engine::AssetError("the patterns differ in size");
+    layers.insert(layers.end(), image.Rgba.begin(), image.Rgba.end());
+    pattern_names_.push_back(image.Name);
+  }
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, first.Width, first.Height,
+               static_cast<GLsizei>(images.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, layers.data());
+  FinishTexture(GL_TEXTURE_2D_ARRAY, first);
+}
+
+void SceneArt::DrawGenerated(GLenum mode, int count) const {
+  glBindVertexArray(no_vertices_);
+  glDrawArrays(mode, 0, count);
+}
+
+void SceneArt::EndFrame() {
+  for (auto& [name, file] : picture_files_) ++file.IdleFrames;
+  std::erase_if(picture_files_,
+                [](const auto& entry) { return entry.second.IdleFrames > kFramesKeptUnused; });
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// Gathers the meshes in view, a draw for each material slot, and draws them pass by pass.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/mesh_renderer.h"
+#include "platform/desktop/gl/scene_art.h"
+#include "platform/desktop/gl/scene_sprites.h"
+
+namespace platform {
+
+class SceneMeshes {
+ public:
+  void Clear() { draws_.clear(); }
+  bool IsEmpty() const { return draws_.empty(); }
+  // The mesh's lamps go to `lamps`.
+  void Add(const engine::MeshRenderer& renderer, SceneArt& art, const SceneView& view, SceneSprites& lamps);
+  // Near to far, so that hidden pixels are never shaded.
+  void Draw(engine::RenderPass pass, SceneArt& art, const SceneView& view);
+
+ private:
+  struct Piece {
+    const engine::Node* Node;
+    const engine::Material* Material;
+    const SceneMesh* Mesh;
+    std::size_t Slot;
+    float Distance;
+    bool Dissolving;
+  };
+
+  std::vector<Piece> draws_;
+};
+
+}  // namespace platform

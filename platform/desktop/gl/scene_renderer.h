@@ -1,0 +1,37 @@
+// Draws the running engine's 3D scene from its main camera. Make, use and destroy it with the GL
+// context current. Art that is missing is logged once and left out; the rest is still drawn.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/desktop/gl/scene_finish.h"
+#include "platform/desktop/gl/scene_globes.h"
+#include "platform/desktop/gl/scene_meshes.h"
+
+namespace platform {
+
+class SceneRenderer {
+ public:
+  // Covers all of the framebuffer, which needs no depth buffer, and leaves it bound with the
+  // depth test and culling off.
+  void Draw(GLuint framebuffer, glm::ivec2 size);
+
+ private:
+  void Gather(const SceneView& view);
+  void DrawBackdrop(const engine::Camera& camera, const SceneView& view);
+  void DrawForeground(const SceneView& view, glm::ivec2 size);
+  void Attempt(const auto& step);
+
+  SceneArt art_;
+  SceneGlobes globes_;
+  SceneMeshes meshes_;
+  SceneSprites sprites_, backdrop_sprites_;
+  SceneFinish finish_;
+  SceneTarget foreground_{true}, picture_;
+  engine::Sky plain_sky_;
+  std::vector<engine::Spark> sparks_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace platform
