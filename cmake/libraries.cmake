@@ -10,7 +10,6 @@ find_package(ZLIB REQUIRED)
 
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
   fontconfig freetype2 harfbuzz libpng libunibreak libzip pugixml)
-pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET glesv2 libcurl libnotify sdl2 SDL2_mixer)
 
 # For packing.

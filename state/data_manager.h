@@ -22,6 +22,7 @@
 #include "foundation/singleton.h"
 #include "state/action_table.h"
 #include "state/analytics_link.h"
+#include "state/bulletins.h"
 #include "state/player_data.h"
 #include "state/scene_link.h"
 #include "state/screen_callbacks.h"
@@ -152,6 +153,14 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   void GrantAchieve(int index);
   void RefreshAchieve() { OnAchieveNew(); }
 
+  // ---- state/bulletins.cpp
+
+  void GetBulletinData(MailLink& mail);
+  void GetBulletinSuc(const std::string& mails_json);
+  static void GetBulletinFail(int /*code*/, const std::string& /*message*/) {}
+  // Takes the notices of the build's "test.json", when there is one, without telling the screen.
+  void TestData();
+
   // ---- story/chat_list.cpp, story/story_step.cpp, story/choices.cpp, story/endings.cpp
 
   // Showing a row makes it the story's current one and runs its script.
@@ -213,6 +222,10 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   std::string NewInfo;         // Key of the newest line, for the news ticker.
   int KillNum = 0;             // The big choices decided for reaping.
   int CurEndCreditIndex = -1;  // The ending reached.
+
+  // The current notices, as delivered and as shown, in the same order.
+  std::vector<BulletinData> AllBulletinData;
+  std::vector<BulletinInfo> AllBulletinInfo;
 
   // Kept by the screen for analytics.
   int TotalCheckLog = 0;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/phone/phone.h"
 #include "engine/platform/audio_device.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/display.h"
@@ -26,6 +27,7 @@ struct Platform {
   Files& Disk;
   AudioDevice& Audio;
   Display& Screen;
+  Phone& Services;
   DeviceInfo Device;
 };
 

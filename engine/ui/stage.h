@@ -28,6 +28,8 @@ class Stage {
   void SetPackage(std::shared_ptr<const Package> package) { package_ = std::move(package); }
   // Throws LayoutError while there is none.
   const Package& GetPackage() const;
+  // For another stage to use as well.
+  const std::shared_ptr<const Package>& SharePackage() const { return package_; }
   // A new component from its "ui://" id. Throws for an unknown id or a malformed layout.
   std::unique_ptr<Container> Create(std::string_view url);
 

@@ -1,0 +1,13 @@
+// Web requests through libcurl: HTTP and HTTPS only, certificates verified, answers bounded in size.
+#pragma once
+
+#include "engine/phone/web_client.h"
+
+namespace platform {
+
+class CurlClient final : public engine::WebClient {
+ public:
+  std::unique_ptr<engine::WebTransfer> Send(const engine::WebRequest& request) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/desktop/phone/desktop_notifier.h"
+
+#include <libnotify/notify.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace platform {
+
+// The notifications that the service is showing for us.
+class DesktopNotifier::Tray {
+ public:
+  explicit Tray(std::string application_name) : application_name_(std::move(application_name)) {}
+
+  ~Tray() {
+    shown_.clear();
+    if (connected_) notify_uninit();
+  }
+
+  // The notification's icons are file paths by now.
+  void Show(int id, const engine::Notification& notification, const engine::NotificationChannel& channel) {
+    if (!connected_) connected_ = notify_init(application_name_.c_str());
+    if (!connected_) return;
+    Shown shown(notify_notification_new(notification.Title.c_str(), notification.Body.c_str(),
+                                        notification.SmallIcon.c_str()));
+    if (!notification.LargeIcon.empty()) {
+      notify_notification_set_hint(shown.get(), "image-path",
+                                   g_variant_new_string(notification.LargeIcon.c_str()));
+    }
+    notify_notification_set_category(shown.get(), ("x-game." + channel.Id).c_str());
+    notify_notification_set_urgency(shown.get(), UrgencyOf(channel));
+    if (notify_notification_show(shown.get(), nullptr)) shown_[id] = std::move(shown);
+  }
+
+  void Remove(int id) {
+    if (const auto entry = shown_.extract(id)) notify_notification_close(entry.mapped().get(), nullptr);
+  }
+
+ private:
+  struct Release {
+    void operator()(NotifyNotification* notification) const { g_object_unref(notification); }
+  };
+  using Shown = std::unique_ptr<NotifyNotification, Release>;
+
+  static NotifyUrgency UrgencyOf(const engine::NotificationChannel& channel) {
+    if (channel.HighPriority) return NOTIFY_URGENCY_CRITICAL;
+    return channel.HeadsUp ? NOTIFY_URGENCY_NORMAL : NOTIFY_URGENCY_LOW;
+  }
+
+  std::string application_name_;
+  bool connected_ = false;
+  std::map<int, Shown> shown_;
+};
+
+DesktopNotifier::DesktopNotifier(std::string application_name, IconFinder find_icon)
+    : find_icon_(std::move(find_icon)), tray_(std::make_unique<Tray>(std::move(application_name))) {}
+
+DesktopNotifier::~DesktopNotifier() = default;
+
+void DesktopNotifier::SetInFront(bool in_front) {
+  const std::lock_guard lock(mutex_);
+  in_front_ = in_front;
+}
+
+void DesktopNotifier::Initialise(std::vector<engine::NotificationChannel> channels) {
+  channels_ = std::move(channels);
+}
+
+std::optional<int> DesktopNotifier::Schedule(const engine::Notification& notification) {
+  const auto channel = std::ranges::find(channels_, notification.Group, &engine::NotificationChannel::Id);
+  if (channel == channels_.end()) return std::nullopt;
+
+  const int id = next_id_++;
+  {
+    const std::lock_guard lock(mutex_);
+    pending_.insert(id);
+  }
+  engine::Notification with_files = notification;
+  with_files.SmallIcon = find_icon_(notification.SmallIcon);
+  with_files.LargeIcon = find_icon_(notification.LargeIcon);
+  const std::chrono::duration<double> since_1970(notification.DeliveryTime);
+  worker_.PostAt(Worker::Clock::time_point(std::chrono::round<Worker::Clock::duration>(since_1970)),
+                 [this, id, with_files, channel = *channel] {
+                   if (ComesDue(id)) tray_->Show(id, with_files, channel);
+                 });
+  return id;
+}
+
+bool DesktopNotifier::ComesDue(int id) {
+  const std::lock_guard lock(mutex_);
+  if (pending_.erase(id) == 0 || in_front_) return false;
+  last_delivered_ = id;
+  return true;
+}
+
+void DesktopNotifier::Cancel(int id) {
+  const std::lock_guard lock(mutex_);
+  pending_.erase(id);
+}
+
+std::optional<int> DesktopNotifier::LastDelivered() const {
+  const std::lock_guard lock(mutex_);
+  return last_delivered_;
+}
+
+void DesktopNotifier::Dismiss(int id) {
+  worker_.Post([this, id] { tray_->Remove(id); });
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// The game's advert player: reports each offer, show and reward, and mutes the game from the start of
+// a video to its end, however it ends.
+#pragma once
+
+#include "engine/core/handle.h"
+#include "services/adverts/ad_type.h"
+#include "services/sdk/quillet_player.h"
+
+namespace velmora {
+
+class ADManager;
+
+class ADPlayer : public QuilletPlayer {
+ public:
+  using QuilletPlayer::Init;
+  using QuilletPlayer::ShowAd;
+
+  void Init(ADManager& manager);
+  void ShowAd(ADType type);
+
+  void actionForSdkRewardDidGiven() override;
+  void actionForSdkShowDidFail() override;
+
+ private:
+  engine::Handle<ADManager> manager_;
+  // The reason of the video that is showing.
+  ADType cur_type_ = ADType::none;
+};
+
+}  // namespace velmora

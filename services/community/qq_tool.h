@@ -1,0 +1,17 @@
+// Opens the game's community group.
+#pragma once
+
+#include "engine/phone/phone.h"
+#include "engine/phone/sdk_layer.h"
+#include "foundation/singleton.h"
+#include "services/config/service_settings.h"
+
+namespace velmora {
+
+class QQTool : public Singleton<QQTool> {
+ public:
+  // False when the settings name no group, or it could not be opened.
+  bool joinQQGroup() { return engine::Machine().Services.Sdk().JoinGroup(ServiceSettings::Instance().GroupKey); }
+};
+
+}  // namespace velmora

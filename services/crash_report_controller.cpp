@@ -1,0 +1,20 @@
+#include "services/crash_report_controller.h"
+
+#include <string>
+
+#include "engine/phone/crash_reporter.h"
+#include "engine/phone/phone.h"
+#include "services/config/channel_config.h"
+
+namespace velmora {
+
+void CrashReportController::Init() {
+  engine::CrashReporter& reporter = engine::Machine().Services.Crashes();
+  reporter.SetDebugMode(false);
+  reporter.Start(ChannelConfig::Instance().Get(ChannelConfigType::CrashReportID));
+  reporter.HandleUncaughtErrors();
+}
+
+void CrashReportController::Test() noexcept { std::stoi("hahah"); }
+
+}  // namespace velmora
