@@ -1,0 +1,26 @@
+#include "app/game.h"
+
+#include <stdexcept>
+
+#include "app/sequences.h"
+#include "engine/assets/scene_load.h"
+#include "engine/components.h"
+#include "foundation/game_manager.h"
+
+namespace velmora {
+
+void RegisterComponents() {
+  engine::RegisterEngineComponents();
+  engine::RegisterComponent<GameManager>("GameManager");
+  engine::RegisterComponent<Sequences>("Sequences");
+}
+
+Game::Game(engine::Platform platform, std::uint64_t seed) : engine_(std::move(platform), seed) {
+  RegisterComponents();
+  engine_.Use<engine::SceneList>().Files = {"main.xml"};
+  engine::SceneLoad(0).Activate();
+  engine_.Frame(0);
+  if (!GameManager::Instance().InitEnd) throw std::runtime_error("the game could not start");
+}
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+// The whole game on one platform. Destroying it drops the game without warning, as a killed process would;
+// going to the background first is the caller's business.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace velmora {
+
+class Game {
+ public:
+  // Loads the scene and runs the first frame, which starts everything up. Throws when that fails.
+  Game(engine::Platform platform, std::uint64_t seed);
+
+ private:
+  engine::Engine engine_;
+};
+
+// Lets templates name every component of the game and the engine.
+void RegisterComponents();
+
+}  // namespace velmora

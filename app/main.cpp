@@ -1,0 +1,55 @@
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "app/game.h"
+#include "app/version.h"
+#include "engine/core/log.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/device.h"
+
+namespace {
+
+struct Options {
+  std::string DataFolder;
+  std::pair<int, int> WindowSize{540, 960};
+};
+
+void Describe(CLI::App& command_line, Options& options) {
+  command_line.set_version_flag("--version", std::string("Velmora ") + velmora::Version());
+  command_line.add_option("--data-dir", options.DataFolder, "Where saves are kept [$XDG_DATA_HOME/velmora]")
+      ->option_text("DIR");
+  command_line.add_option("--size", options.WindowSize, "The window's size [540x960]")
+      ->delimiter('x')
+      ->check(CLI::Range(180, 8192))
+      ->option_text("WxH");
+}
+
+void Play(const Options& options) {
+  const engine::LogListener listener(
+      [log = spdlog::stderr_color_st("velmora")](engine::LogLevel level, std::string_view text) {
+        constexpr std::array kLevels{spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+        log->log(kLevels.at(static_cast<std::size_t>(level)), text);
+      });
+  platform::DesktopPlatform desktop(platform::DesktopDevice(options.DataFolder, velmora::Version()),
+                                    {options.WindowSize.first, options.WindowSize.second});
+  const velmora::Game game(desktop.Services(), std::random_device()());
+  desktop.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  Options options;
+  CLI::App command_line("Velmora: a voyage through ten stars", "velmora");
+  Describe(command_line, options);
+  CLI11_PARSE(command_line, argc, argv);
+  Play(options);
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "velmora: " << error.what() << '\n';
+  return 1;
+}

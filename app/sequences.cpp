@@ -1,0 +1,60 @@
+#include "app/sequences.h"
+
+#include "foundation/audio_manager.h"
+#include "foundation/game_manager.h"
+#include "foundation/res_manager.h"
+#include "foundation/tables/sensitive_word.h"
+#include "foundation/timer_manager.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFramesPerSecond = 45;
+constexpr int kTickMilliseconds = 20;
+constexpr int kPoolChild = 2, kAudioChild = 3;
+
+// Fills in the ways by which the lower floors reach the upper ones.
+void ConnectFloors(GameManager& game) {
+  game.Volumes = {[] { return 0.2f; }, [] { return 0.6f; }};
+}
+
+}  // namespace
+
+void Sequences::WhenStarted() {
+  auto& game = Owner().Require<GameManager>();
+  game.BecomeInstance();
+  ConnectFloors(game);
+  engine::Machine().Screen.KeepAwake();
+  // EventLog::Instance();
+  // ThirdPluginsInit::Instance().Init();
+  engine::Current().TargetFrameRate = kFramesPerSecond;
+  ResManager::Instance().Init();
+  TimerManager::Instance().Init(kTickMilliseconds);
+  // DataManager::Instance().Init();
+  // UIManager::Instance().Init();
+  // FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
+  AudioManager::Instance().Init(Owner().Child(kAudioChild));
+  // CamManager::Instance().Init();
+  // ModelManager::Instance().Init();
+  SensitiveWordDBModel::Instance().Init();
+  game.Pool = &Owner().Child(kPoolChild);
+  game.InitEnd = true;
+}
+
+// The screen comes before the game state, so it shows what the frame before worked out.
+void Sequences::EachFrame() {
+  if (!GameManager::Instance().InitEnd) return;
+  TimerManager::Instance().TimerUpdata();
+  // the current flow's Updata
+  // DataManager::Instance().OnUpdata();
+  // UIManager::Instance().OnUpdata();
+  AudioManager::Instance().OnUpdata();
+  // CamManager::Instance().OnUpdata();
+  // ModelManager::Instance().OnUpdata();
+}
+
+void Sequences::WhenPaused(bool /*paused*/) {
+  // Nothing without a record; on return OfflineEarnings; else ChoseOutLine, UIManager::OnAppPause, PushInfo.
+}
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+# Each packaged file is one build step, so only what changed is packed again.
+set(ASSETS ${PROJECT_BINARY_DIR}/assets)
+
+# velmora_pack(<job> <output below assets/> <source>... [ARGUMENTS <instead of the sources>...])
+function(velmora_pack job output)
+  cmake_parse_arguments(pack "" "" ARGUMENTS ${ARGN})
+  if(NOT pack_ARGUMENTS)
+    set(pack_ARGUMENTS ${pack_UNPARSED_ARGUMENTS})
+  endif()
+  add_custom_command(OUTPUT ${ASSETS}/${output}
+    COMMAND pack_assets ${job} ${ASSETS}/${output} ${pack_ARGUMENTS}
+    DEPENDS pack_assets ${pack_UNPARSED_ARGUMENTS}
+    COMMENT "Packing ${output}" VERBATIM)
+  set_property(DIRECTORY APPEND PROPERTY PACKED ${ASSETS}/${output})
+endfunction()
+
+# velmora_add_to(<bundle> FROM <folder> FILES <pattern>... [TOOL <converter> AS <extension>] [ALSO <pattern>...])
+# Each matching file joins the bundle under its path below the folder: as it is, or run through
+# `<converter> <source> <output>` and given the new extension. ALSO names files that the sources include.
+function(velmora_add_to bundle)
+  cmake_parse_arguments(add "" "FROM;TOOL;AS" "FILES;ALSO" ${ARGN})
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${add_FROM})
+  list(TRANSFORM add_FILES PREPEND ${folder}/)
+  file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE ${folder} ${add_FILES})
+  if(add_ALSO)
+    list(TRANSFORM add_ALSO PREPEND ${folder}/)
+    file(GLOB_RECURSE included CONFIGURE_DEPENDS ${add_ALSO})
+  endif()
+  foreach(name IN LISTS names)
+    set(file ${folder}/${name})
+    if(add_TOOL)
+      set(source ${file})
+      cmake_path(REPLACE_EXTENSION name LAST_ONLY ${add_AS})
+      set(file ${CMAKE_CURRENT_BINARY_DIR}/${bundle}/${name})
+      cmake_path(GET file PARENT_PATH parent)
+      file(MAKE_DIRECTORY ${parent})
+      add_custom_command(OUTPUT ${file}
+        COMMAND ${add_TOOL} ${source} ${file}
+        DEPENDS ${add_TOOL} ${source} ${included}
+        COMMENT "Making ${bundle}/${name}" VERBATIM)
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY FILES_OF_${bundle} ${file})
+    set_property(DIRECTORY APPEND PROPERTY ENTRIES_OF_${bundle} ${name} ${file})
+  endforeach()
+endfunction()
+
+# Packs the bundles and their index, and makes the target `assets` of everything packed.
+function(velmora_finish_assets)
+  foreach(bundle IN LISTS ARGN)
+    get_directory_property(files FILES_OF_${bundle})
+    get_directory_property(entries ENTRIES_OF_${bundle})
+    if(files)
+      velmora_pack(bundle AssetBundles/${bundle} ${files} ARGUMENTS ${entries})
+      list(APPEND bundles ${ASSETS}/AssetBundles/${bundle})
+    endif()
+  endforeach()
+  velmora_pack(index AssetBundles/configdata ${bundles})
+  get_directory_property(packed PACKED)
+  add_custom_target(assets ALL DEPENDS ${packed})
+endfunction()

@@ -1,0 +1,22 @@
+// Draws the current engine into the window: the scene, then the interface over it. It needs the window's
+// context and the engine for all of its life.
+#pragma once
+
+#include "engine/core/picture.h"
+#include "platform/desktop/window.h"
+
+namespace platform {
+
+class FrameRenderer {
+ public:
+  explicit FrameRenderer(const Window& window) : window_(window) {}
+
+  void Draw();
+  // Draws, and reads the picture back.
+  engine::Picture Capture();
+
+ private:
+  const Window& window_;
+};
+
+}  // namespace platform
