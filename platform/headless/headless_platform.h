@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "platform/headless/manual_clock.h"
 #include "platform/headless/memory_files.h"
+#include "platform/headless/phone/headless_phone.h"
 #include "platform/headless/recording_audio.h"
 
 namespace platform {
@@ -29,7 +30,7 @@ class HeadlessDisplay : public engine::Display {
 struct HeadlessPlatform {
   static constexpr float kFrameSeconds = 1.f / 45;
 
-  engine::Platform Services() { return {Time, Disk, Audio, Screen, Device}; }
+  engine::Platform Services() { return {Time, Disk, Audio, Screen, Phone, Device}; }
 
   // Lets the time of one frame pass, then runs that frame of the current engine.
   void Frame(float seconds = kFrameSeconds);
@@ -39,6 +40,7 @@ struct HeadlessPlatform {
   MemoryFiles Disk;
   RecordingAudio Audio{Time};
   HeadlessDisplay Screen;
+  HeadlessPhone Phone;
   engine::DeviceInfo Device{AssetFolder(), "/headless/data", "/headless/cache", "0.0.0"};
 };
 
