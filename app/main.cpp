@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "app/version.h"
 #include "engine/core/log.h"
+#include "foundation/util.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/device.h"
 
@@ -35,7 +36,7 @@ void Play(const Options& options) {
         log->log(kLevels.at(static_cast<std::size_t>(level)), text);
       });
   platform::DesktopPlatform desktop(platform::DesktopDevice(options.DataFolder, velmora::Version()),
-                                    {options.WindowSize.first, options.WindowSize.second});
+                                    {options.WindowSize.first, options.WindowSize.second}, velmora::Util::ToLanguageText);
   const velmora::Game game(desktop.Services(), std::random_device()());
   desktop.Run();
 }

@@ -22,21 +22,24 @@ constexpr int kBackgroundWakeMilliseconds = 250;
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(engine::DeviceInfo device, glm::ivec2 window_size)
-    : device_(std::move(device)), lock_(device_.DataFolder), window_(window_size, Window::Kind::OnScreen) {}
+DesktopPlatform::DesktopPlatform(engine::DeviceInfo device, glm::ivec2 window_size, Translator text)
+    : device_(std::move(device)), lock_(device_.DataFolder), window_(window_size, Window::Kind::OnScreen), phone_("Velmora", device_.DataFolder, std::move(text)) {}
 
 void DesktopPlatform::Run() {
   engine::Engine& game = engine::Current();
+  Overlay& overlay = game.Use<Overlay>();
   renderer_.emplace(window_);
   Moment last_frame = std::chrono::steady_clock::now(), next_frame = last_frame;
   while (!game.IsQuitting()) {
-    if (game.IsPaused()) SDL_WaitEventTimeout(nullptr, kBackgroundWakeMilliseconds);
+    if (minimised_) SDL_WaitEventTimeout(nullptr, kBackgroundWakeMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    UpdatePresence();
 
     const Moment now = std::chrono::steady_clock::now();
     const Seconds elapsed = std::min(now - std::exchange(last_frame, now), kLongestFrame);
-    if (game.IsPaused()) continue;
+    if (minimised_) continue;
     game.Frame(static_cast<float>(elapsed.count()));
+    engine::Guarded([&] { overlay.Update(static_cast<float>(elapsed.count())); });
     engine::Guarded([&] { renderer_->Draw(); });
     window_.Present();
 
@@ -44,7 +47,7 @@ void DesktopPlatform::Run() {
     next_frame = std::max<Moment>(next_frame + Seconds(1.0 / game.TargetFrameRate), std::chrono::steady_clock::now());
     std::this_thread::sleep_until(next_frame);
   }
-  SetInBackground(true);
+  UpdatePresence();
   renderer_.reset();
 }
 
@@ -54,20 +57,29 @@ void DesktopPlatform::Handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) return game.Quit();
   if (event.type == SDL_WINDOWEVENT) {
     switch (event.window.event) {
-      case SDL_WINDOWEVENT_MINIMIZED: return SetInBackground(true);
+      case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
       case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED: return SetInBackground(false);
-      case SDL_WINDOWEVENT_FOCUS_GAINED: return game.SetFocused(true);
-      case SDL_WINDOWEVENT_FOCUS_LOST: return game.SetFocused(false);
-      default: return;
+      case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+      default: break;
     }
+    return;
   }
-  if (auto input = ToInputEvent(event, window_.PixelsPerUnit())) game.Post(std::move(*input));
+  std::optional<engine::InputEvent> input = ToInputEvent(event, window_.PixelsPerUnit());
+  if (!input) return;
+  if (Overlay& overlay = game.Use<Overlay>(); overlay.IsUp()) {
+    engine::Guarded([&] { overlay.Feed(*input); });
+  } else {
+    game.Post(std::move(*input));
+  }
 }
 
-void DesktopPlatform::SetInBackground(bool in_background) {
-  audio_.Suspend(in_background);
-  engine::Current().SetPaused(in_background);
+void DesktopPlatform::UpdatePresence() {
+  engine::Engine& game = engine::Current();
+  const bool in_background = minimised_ || game.IsQuitting() || game.Use<Overlay>().SendsGameToBackground();
+  if (in_background != game.IsPaused()) audio_.Suspend(in_background);
+  phone_.SetPresence(in_background, focused_);
 }
 
 void DesktopPlatform::KeepAwake() { SDL_DisableScreenSaver(); }

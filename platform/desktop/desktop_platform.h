@@ -1,5 +1,5 @@
 // The game's machine on a Linux desktop, and the loop that runs its frames. Minimising the window is going
-// to the background; closing it, SIGINT and SIGTERM go to the background and then end the loop.
+// to the background, and so is sharing; closing it, SIGINT and SIGTERM go there and then end the loop.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,7 @@
 #include "platform/desktop/folder_lock.h"
 #include "platform/desktop/gl/frame_renderer.h"
 #include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/phone/desktop_phone.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/window.h"
 #include "platform/posix/disk_files.h"
@@ -19,9 +20,9 @@ namespace platform {
 class DesktopPlatform : private engine::Display {
  public:
   // Throws one clear line when the game cannot run here.
-  DesktopPlatform(engine::DeviceInfo device, glm::ivec2 window_size);
+  DesktopPlatform(engine::DeviceInfo device, glm::ivec2 window_size, Translator text);
 
-  engine::Platform Services() { return {clock_, files_, audio_, *this, device_}; }
+  engine::Platform Services() { return {clock_, files_, audio_, *this, phone_, device_}; }
 
   // Runs the current engine's frames at its target rate until it quits.
   void Run();
@@ -35,7 +36,8 @@ class DesktopPlatform : private engine::Display {
   void EndTextInput() override;
 
   void Handle(const SDL_Event& event);
-  void SetInBackground(bool in_background);
+  // Tells the game and the phone where the game now stands.
+  void UpdatePresence();
 
   engine::DeviceInfo device_;
   FolderLock lock_;
@@ -43,6 +45,8 @@ class DesktopPlatform : private engine::Display {
   DiskFiles files_;
   Window window_;
   MixerAudio audio_;
+  DesktopPhone phone_;
+  bool minimised_ = false, focused_ = true;
   std::optional<FrameRenderer> renderer_;  // While Run lasts.
 };
 

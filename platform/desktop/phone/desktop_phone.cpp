@@ -23,9 +23,12 @@ DesktopPhone::DesktopPhone(const std::string& application_name, const std::strin
       sdk_(text_),
       notifier_(application_name, FindIcon) {}
 
-void DesktopPhone::SetInFront(bool in_front) {
-  tracker_.SetInFront(in_front);
-  notifier_.SetInFront(in_front);
+void DesktopPhone::SetPresence(bool in_background, bool window_focused) {
+  const bool focused = window_focused && !in_background;
+  notifier_.SetInFront(focused);
+  tracker_.SetInFront(!in_background);
+  engine::Current().SetPaused(in_background);
+  engine::Current().SetFocused(focused);
 }
 
 void DesktopPhone::Open(const std::string& picture_file) {

@@ -19,8 +19,9 @@ class DesktopPhone final : public engine::Phone, private engine::ShareSheet {
   // Analytics and crash reports go to the data folder, which must exist.
   DesktopPhone(const std::string& application_name, const std::string& data_folder, Translator text);
 
-  // Whether the player is looking at the game or at its overlay.
-  void SetInFront(bool in_front);
+  // Pauses or resumes the running game as a phone would: one that is in the background has no focus either.
+  // Notifications show unless it has the focus.
+  void SetPresence(bool in_background, bool window_focused);
 
   engine::SdkLayer& Sdk() override { return sdk_; }
   engine::EventTracker& Tracker() override { return tracker_; }
