@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,8 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
 
   void SetScene(std::unique_ptr<SceneLink> scene) { scene_ = std::move(scene); }
   void SetAnalytics(std::unique_ptr<AnalyticsLink> analytics) { analytics_ = std::move(analytics); }
-  SceneLink& Scene() { return *scene_; }
-  AnalyticsLink& Analytics() { return *analytics_; }
+  SceneLink& Scene() const { return *scene_; }
+  AnalyticsLink& Analytics() const { return *analytics_; }
 
   // Loads the save or starts a new game.
   void Init();
@@ -67,6 +68,8 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   void RefreshName(const std::string& name);
   // The arrival at a star.
   void RefreshCurStarIndex(int index);
+  // The last star has no civilisations and no advert offers.
+  void CloseMenus();
   // Recounts KillNum.
   void GetPlayerChoice();
 
@@ -193,9 +196,11 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   // The war ring lost a cover.
   void DistoryACover();
   void RstCulture();
+  // Reveals the trait that a civilisation shows after `tags_held` others, if there is one.
+  void ShowTagEvent(int culture_id, int tags_held);
 
   // The panel on show. Before there is one, a panel that ignores every request.
-  PanelBase& Panel();
+  PanelBase& Panel() const;
 
   std::unique_ptr<PlayerData> CurData;     // Null until Init.
   std::unique_ptr<PlayerData> RevertData;  // The checkpoint, when there is one.
@@ -246,7 +251,7 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   std::vector<Item_Logger> AllLoggerItemInfo;
   std::vector<Item_Logger*> CurLoggerItemInfo;
   std::vector<Info_Culture*> AllCulture;
-  std::vector<Info_Culture*> CurCulture;
+  std::vector<Info_Culture*> CurCulture;  // At most kMostCulturesShown.
   std::vector<Item_StarMap> AllStarMapItemInfo;
   std::vector<Item_PopEvent> AllPopEventInfo;
   std::vector<Item_Achievement> AllAchieve;
@@ -278,8 +283,117 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   PlatformLists DefencePlatform;
 
  private:
+  // state/data_manager.cpp
+  void AdoptRecord();
+  void UpgradeOldSave();
+
+  // state/saving.cpp
+  void Load();
+  void SetInitDate();
+  void ReInit(const PlayerData& data);
+  void LeaveTimeline();
+
+  // state/voyage.cpp
+  void ClearOutBuildCounts();
+  void ReachLastStar();
+
+  // state/economy.cpp
+  void Produce();
+  void RunDownBoosts();
+  void PostOfflineLine();
+  void OpenOfflineAdvOffer();
+
+  // state/facilities.cpp
+  void OnRobotLossTimer();
+  void OnLoadRobotLossTimer();
+  void RearmRobotLosses();
+
+  // state/purchases.cpp
+  void InitActions();
+  void WithdrawAdvertPlan();
+
+  // state/item_lists.cpp: fill a full list from its table and the record, and list what it shows.
+  void InitAllPlanItem();
+  void InitAllUpgradeItem();
+  void InitAllBuildItem();
+  void InitAllCollectItem();
+  void InitAllLoggerItem();
+  void InitAllStarMap();
+  void InitAchieve();
+  void InitUnlockInfo();
+  // All of the lists that change with the timeline.
+  void InitTimelineLists();
+
+  // state/item_texts.cpp
+  void ResetAllList();
+  void RefreshPlanItemTextInfo();
+  void RefreshUpgradeItemTextInfo();
+  void RefreshBuildItemTextInfo();
+  void RefreshChatItemTextInfo();
+  void RefreshCollectItemTextInfo();
+  void RefreshLoggerItemTextInfo();
+  void InitStarInfos();
+  void InitTipInfos();
+
+  // state/unlocks.cpp
+  void JoinTips();
+  void ReportTask(const char* type, int id, const std::string& name);
+
+  // state/visible_lists.cpp: derive a list's flags and, when its refresh flag is set, its visible list.
+  void UpdataPlanItemInfo();
+  void UpdataUpgradeItemInfo();
+  void UpdataBuildItemInfo();
+  void UpdataCollectItemInfo(bool is_init);
+  void UpdataCLoggerItemInfo();
+
+  // story/chat_list.cpp
+  void InitAllChatItem();
+  void UpdataChatItemInfo();
+  void RefreshCurChatItem();
+  bool InsertChatItem();
+  void SetChatRowShown(int index, bool show);
+
+  // story/story_step.cpp
+  void InitGates();
+  void UpdataActions();
+  void StepRow(int row);
+  void StepIntro(int row);
+  void RestartIntro();
+  void ScheduleStep(std::function<void()> step);
+
+  // story/choices.cpp
+  void InitChatActions();
+  void Answer(int option, int last_option, int branch);
+  void Unfold(int crew_line, int texts);
+
+  // story/pop_events.cpp, story/endings.cpp
+  void InitAllPopEvent();
+  void InitEndCredits();
+
+  // story/civilisations.cpp
+  void InitTag();
+  void InitCulture(bool is_rst);
+  void RefreshCulture();
+  void UpdataCulture();
+  void ShowTag(int culture_id, int tag_id);
+  void AttackArrive(Info_Culture& culture);
+  void UnderAttackArrive(Info_Culture& culture);
+
+  static constexpr float kIntroPause = 5;
+
   std::unique_ptr<SceneLink> scene_;
   std::unique_ptr<AnalyticsLink> analytics_;
+  std::unique_ptr<SaveFiles> files_;
+
+  // A timer's callback may already be on its way when it is called off. So each carries the serial number it was
+  // armed under, and does nothing once that has moved on.
+  unsigned step_serial_ = 0;
+  unsigned answer_serial_ = 0;
+  bool is_reg_ = false;              // A delayed story step is pending.
+  float intro_timer_ = kIntroPause;  // Seconds left of the introduction's pause.
+
+  std::optional<double> org_open_time_;                         // The play time of the last multiplier offer.
+  std::array<float, kMostCulturesShown> culture_tag_timers_{};  // By position in CurCulture.
 };
 
 }  // namespace velmora

@@ -13,9 +13,12 @@ inline constexpr int kRadiationShieldProject = 1;
 // Pays energy for a watched advert: half the price of the costly project it is offered beside.
 inline constexpr int kAdvertProject = 67;
 inline constexpr std::array kCostlyProjects = {17, 25, 34, 42, 49, 56, 61};
+inline constexpr std::array kReapingProjects = {7, 13, 19, 27, 36, 43, 51, 57, 62};
 
 inline constexpr int kNewYearChild = 9;
 inline constexpr int kGreatEnemy = 7;  // A civilisation.
+inline constexpr int kMostCulturesShown = 5;
+inline constexpr int kMostTags = 8;  // Of one civilisation.
 inline constexpr int kNoEvent = -1;
 
 // Rows of the facility list. The others are headings.
@@ -42,6 +45,22 @@ struct Facility {
     CoveringRing = 23,
     FTLEjector = 24,
     StarCtrlStruct = 25,
+  };
+};
+
+// The achievements that the rules grant.
+struct Achieve {
+  enum : int {
+    Reverted = 7,
+    KnockersSpared = 8,
+    GreatEnemyDestroyed = 13,
+    GreatEnemysHeir = 14,
+    MostlyReaped = 16,
+    HardlyReaped = 17,
+    SixStarChildren = 23,
+    RevertedTwice = 25,
+    MissilesAtLimit = 29,
+    TenRingFrames = 36,
   };
 };
 

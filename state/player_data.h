@@ -36,6 +36,9 @@ struct PlayerData {
   static void RefreshCombatList(CombatList& list);
   void RefreshAvanger();
 
+  // Mends every time text; see MendTimeText.
+  void MendTimes();
+
   // The number by which analytics knows this star of this round.
   int SceneId() const { return CurStarIndex + CurRound * 100; }
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <utility>
 
+#include "foundation/action.h"
+
 namespace velmora {
 
 class ScreenCallbacks {
  public:
-  using Action = std::function<void()>;
   using Switch = std::function<void(bool)>;
   using TextAction = std::function<void(const std::string&)>;
 

@@ -1,0 +1,12 @@
+// Whether the game can run on a record that was read from a file. The reader has checked each number's range; this
+// checks what depends on the tables or on other fields.
+#pragma once
+
+#include "state/player_data.h"
+
+namespace velmora::save {
+
+// Throws Unreadable, naming the field.
+void Check(const PlayerData& data);
+
+}  // namespace velmora::save

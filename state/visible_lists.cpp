@@ -1,0 +1,100 @@
+// Each frame: derives the flags that follow from energy, counts and purchases, writes them to the record, and
+// brings a visible list up to date when its refresh flag is set. A frame without a change allocates nothing.
+#include <algorithm>
+#include <utility>
+
+#include "foundation/panel_base.h"
+#include "state/data_manager.h"
+
+namespace velmora {
+namespace {
+
+// Lists or unlists the record, keeping the list in order of id. Returns whether that changed anything.
+template <class Record>
+bool Relist(std::vector<Record*>& visible, Record& record) {
+  if (record.IsShow == record.IsInCur) return false;
+  record.IsInCur = record.IsShow;
+  if (record.IsShow) {
+    visible.insert(std::ranges::upper_bound(visible, record.ID, {}, &Record::ID), &record);
+  } else {
+    std::erase(visible, &record);
+  }
+  return true;
+}
+
+// Projects and upgrades. Returns whether the visible list changed.
+bool UpdateOneOffs(std::vector<Item_Project>& all, std::vector<Item_Project*>& visible, std::vector<Boolen>& saved,
+                   double energy, bool relist) {
+  bool changed = false;
+  for (Item_Project& item : all) {
+    std::vector<bool>& flags = saved[item.ID].BoolenValue;
+    flags[ItemFlag::IsCannotBuy] = item.IsCannotBuy = energy < static_cast<double>(item.Cost);
+    flags[ItemFlag::IsShow] = item.IsShow = item.IsActive && !item.IsOwn;
+    if (relist) changed |= Relist(visible, item);
+  }
+  return changed;
+}
+
+// Star children and log entries, which are listed in the order they came and never leave. Returns whether this one
+// is now due to be listed.
+bool UpdateArchived(auto& record, std::vector<Boolen>& saved) {
+  std::vector<bool>& flags = saved[record.ID].BoolenValue;
+  flags[ItemFlag::IsShow] = flags[ItemFlag::IsActive] = record.IsShow = record.IsActive;
+  return record.IsShow && !std::exchange(record.IsInCur, true);
+}
+
+}  // namespace
+
+void DataManager::UpdataPlanItemInfo() {
+  if (UpdateOneOffs(AllPlanItemInfo, CurPlanItemInfo, CurData->ItemPlanInfos, CurData->CurPower, std::exchange(NeedRefresh_Plan, false))) {
+    Panel().RefreshPlanList();
+  }
+}
+
+void DataManager::UpdataUpgradeItemInfo() {
+  if (UpdateOneOffs(AllUpgradeItemInfo, CurUpgradeItemInfo, CurData->ItemUpgradeInfos, CurData->CurPower, std::exchange(NeedRefresh_Upgrade, false))) {
+    Panel().RefreshUpgradeList();
+  }
+}
+
+void DataManager::UpdataBuildItemInfo() {
+  const bool relist = std::exchange(NeedRefresh_Build, false);
+  bool changed = false;
+  for (const auto& row : AllBuildItemInfo) {
+    std::vector<bool>& flags = CurData->ItemBuildInfos[row->ID].BoolenValue;
+    if (row->CurType == ItemType::Item_Project) {
+      Item_Project& facility = FacilityAt(row->ID);
+      flags[BuildFlag::IsMax] = facility.IsMax = facility.CurCount >= facility.CurMaxNum;
+      flags[BuildFlag::IsCannotBuy] = facility.IsCannotBuy = facility.IsMax || CurData->CurPower < static_cast<double>(facility.Cost);
+      row->IsShow = facility.IsActive;
+    } else {
+      row->IsShow = row->As<Item_Title>()->IsActive;
+    }
+    flags[BuildFlag::IsShow] = flags[BuildFlag::IsActive] = row->IsShow;
+    if (relist) changed |= Relist(CurBuildItemInfo, *row);
+  }
+  if (changed) Panel().RefreshBuildList();
+}
+
+void DataManager::UpdataCollectItemInfo(bool is_init) {
+  if (!std::exchange(NeedRefresh_Collect, false)) return;
+  const std::size_t listed = CurCollectItemInfo.size();
+  for (Item_Collect& child : AllCollectItemInfo) {
+    if (!UpdateArchived(child, CurData->ItemCollectInfos)) continue;
+    if (CurCollectItemInfo.empty() && !is_init) OnFirstCollect();
+    CurCollectItemInfo.push_back(&child);
+    if (CurCollectItemInfo.size() >= 6) GrantAchieve(Achieve::SixStarChildren);
+  }
+  if (CurCollectItemInfo.size() != listed) Panel().RefreshCollectList();
+}
+
+void DataManager::UpdataCLoggerItemInfo() {
+  if (!std::exchange(NeedRefresh_Logger, false)) return;
+  const std::size_t listed = CurLoggerItemInfo.size();
+  for (Item_Logger& entry : AllLoggerItemInfo) {
+    if (UpdateArchived(entry, CurData->ItemLoggerInfos)) CurLoggerItemInfo.push_back(&entry);
+  }
+  if (CurLoggerItemInfo.size() != listed) Panel().RefreshLoggerList();
+}
+
+}  // namespace velmora
