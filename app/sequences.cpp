@@ -5,6 +5,7 @@
 #include "foundation/res_manager.h"
 #include "foundation/tables/sensitive_word.h"
 #include "foundation/timer_manager.h"
+#include "state/data_manager.h"
 
 namespace velmora {
 namespace {
@@ -15,7 +16,8 @@ constexpr int kPoolChild = 2, kAudioChild = 3;
 
 // Fills in the ways by which the lower floors reach the upper ones.
 void ConnectFloors(GameManager& game) {
-  game.Volumes = {[] { return 0.2f; }, [] { return 0.6f; }};
+  game.Volumes = {[] { return DataManager::Instance().CurData->MusicVolume; },
+                  [] { return DataManager::Instance().CurData->AudioVolume; }};
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ void Sequences::WhenStarted() {
   engine::Current().TargetFrameRate = kFramesPerSecond;
   ResManager::Instance().Init();
   TimerManager::Instance().Init(kTickMilliseconds);
-  // DataManager::Instance().Init();
+  DataManager::Instance().Init();
   // UIManager::Instance().Init();
   // FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
   AudioManager::Instance().Init(Owner().Child(kAudioChild));
@@ -46,15 +48,20 @@ void Sequences::EachFrame() {
   if (!GameManager::Instance().InitEnd) return;
   TimerManager::Instance().TimerUpdata();
   // the current flow's Updata
-  // DataManager::Instance().OnUpdata();
+  DataManager::Instance().OnUpdata();
   // UIManager::Instance().OnUpdata();
   AudioManager::Instance().OnUpdata();
   // CamManager::Instance().OnUpdata();
   // ModelManager::Instance().OnUpdata();
 }
 
-void Sequences::WhenPaused(bool /*paused*/) {
-  // Nothing without a record; on return OfflineEarnings; else ChoseOutLine, UIManager::OnAppPause, PushInfo.
+void Sequences::WhenPaused(bool paused) {
+  DataManager& state = DataManager::Instance();
+  if (!state.CurData) return;
+  if (!paused) return state.OfflineEarnings();
+  state.ChoseOutLine();
+  // UIManager::Instance().OnAppPause();
+  GameManager::Instance().PushInfo(PushType::Offline, static_cast<int>(state.CurData->OutTime));
 }
 
 }  // namespace velmora
