@@ -7,7 +7,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/tween.h"
-#include "scene/scene_instance.h"
+#include "foundation/singleton.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +20,7 @@ namespace velmora {
 
 class LookAtCtrl;
 
-class CamManager : public engine::Component, public SceneInstance<CamManager> {
+class CamManager : public SceneInstance<CamManager> {
  public:
   enum View : int { kSeedView, kShipView, kPlanetView };
   static constexpr float kUsualMove = 3;  // Seconds.
@@ -53,7 +53,7 @@ class CamManager : public engine::Component, public SceneInstance<CamManager> {
   engine::Handle<engine::Component> Post_1, Post_2, Post_3;
 
  private:
-  void WhenCreated() override { Announce(*this); }
+  void WhenCreated() override { BecomeInstance(); }
   void MovePlanetView(int distance, float seconds);
 
   engine::Tween planet_move_;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "scene/scene_instance.h"
+#include "foundation/singleton.h"
 
 namespace velmora {
 
@@ -39,7 +39,7 @@ enum class CurARKState : int {
   Step_15,
 };
 
-class ModelManager : public engine::Component, public SceneInstance<ModelManager> {
+class ModelManager : public SceneInstance<ModelManager> {
  public:
   using Action = std::function<void()>;
   using NodeHandle = engine::Handle<engine::Node>;
@@ -112,7 +112,7 @@ class ModelManager : public engine::Component, public SceneInstance<ModelManager
   Action OnHitFirst;
 
  private:
-  void WhenCreated() override { Announce(*this); }
+  void WhenCreated() override { BecomeInstance(); }
 
   void FinishAssembly(bool is_init);
   void Launch(bool is_init);

@@ -3,17 +3,17 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "scene/scene_instance.h"
+#include "foundation/singleton.h"
 
 namespace velmora {
 
-class Planets : public engine::Component, public SceneInstance<Planets> {
+class Planets : public SceneInstance<Planets> {
  public:
   // Does nothing outside a siege.
   void UnderAttack(float value);
 
  private:
-  void WhenStarted() override { Announce(*this); }
+  void WhenStarted() override { BecomeInstance(); }
 };
 
 }  // namespace velmora
