@@ -83,9 +83,10 @@ engine::Handle<engine::Node> ResManager::GetOBJFromPool(std::string_view path, c
 
   const auto source = LoadRes<engine::Template>(path);
   if (!source) return nullptr;
-  engine::Node& obj = source->Instantiate(pool_root, [&](engine::Node& made) { made.Add<PoolMember>(pool); });
-  if (set_pos) obj.SetPosition(pos);
-  return &obj;
+  return &source->Instantiate(pool_root, [&](engine::Node& made) {
+    made.Add<PoolMember>(pool);
+    if (set_pos) made.SetPosition(pos);
+  });
 }
 
 void ResManager::RecycleGameObject(engine::Node& obj, float delay) {

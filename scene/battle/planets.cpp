@@ -3,6 +3,7 @@
 #include "foundation/panel_base.h"
 #include "foundation/tables/item_tables.h"
 #include "scene/surroundings.h"
+#include "state/table_rows.h"
 
 namespace velmora {
 namespace {
@@ -32,7 +33,7 @@ void Planets::UnderAttack(float value) {
   record.StarDefence = record.MaxStarDefence;
 
   Data().SetFacilityCount(Facility::Fortress,
-                          BuildItemMaxNumDataDBModel::Instance().Get(record.CurStarIndex)->Max_Fortress);
+                          RowAt<BuildItemMaxNumData>(record.CurStarIndex).Max[FacilityKind::Fortress]);
   Data().Panel().RefreshBuildList();
 
   if (!IsSiegeStar(Data().CurStarIndex)) return;
