@@ -6,11 +6,13 @@
 #include "engine/assets/scene_load.h"
 #include "engine/components.h"
 #include "foundation/game_manager.h"
+#include "scene/scene_setup.h"
 
 namespace velmora {
 
 void RegisterComponents() {
   engine::RegisterEngineComponents();
+  RegisterSceneComponents();
   engine::RegisterComponent<GameManager>("GameManager");
   engine::RegisterComponent<Sequences>("Sequences");
 }

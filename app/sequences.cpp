@@ -5,6 +5,9 @@
 #include "foundation/res_manager.h"
 #include "foundation/tables/sensitive_word.h"
 #include "foundation/timer_manager.h"
+#include "scene/cam_manager.h"
+#include "scene/model_manager.h"
+#include "scene/scene_setup.h"
 #include "state/data_manager.h"
 
 namespace velmora {
@@ -16,6 +19,7 @@ constexpr int kPoolChild = 2, kAudioChild = 3;
 
 // Fills in the ways by which the lower floors reach the upper ones.
 void ConnectFloors(GameManager& game) {
+  DataManager::Instance().SetScene(MakeSceneLink());
   game.Volumes = {[] { return DataManager::Instance().CurData->MusicVolume; },
                   [] { return DataManager::Instance().CurData->AudioVolume; }};
 }
@@ -36,8 +40,8 @@ void Sequences::WhenStarted() {
   // UIManager::Instance().Init();
   // FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
   AudioManager::Instance().Init(Owner().Child(kAudioChild));
-  // CamManager::Instance().Init();
-  // ModelManager::Instance().Init();
+  CamManager::Instance().Init();
+  ModelManager::Instance().Init();
   SensitiveWordDBModel::Instance().Init();
   game.Pool = &Owner().Child(kPoolChild);
   game.InitEnd = true;
@@ -51,8 +55,8 @@ void Sequences::EachFrame() {
   DataManager::Instance().OnUpdata();
   // UIManager::Instance().OnUpdata();
   AudioManager::Instance().OnUpdata();
-  // CamManager::Instance().OnUpdata();
-  // ModelManager::Instance().OnUpdata();
+  CamManager::Instance().OnUpdata();
+  ModelManager::Instance().OnUpdata();
 }
 
 void Sequences::WhenPaused(bool paused) {
