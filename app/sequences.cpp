@@ -8,6 +8,9 @@
 #include "scene/cam_manager.h"
 #include "scene/model_manager.h"
 #include "scene/scene_setup.h"
+#include "services/analytics/service_analytics.h"
+#include "services/notifications/notification_console.h"
+#include "services/third_plugins_init.h"
 #include "state/data_manager.h"
 
 namespace velmora {
@@ -20,6 +23,12 @@ constexpr int kPoolChild = 2, kAudioChild = 3;
 // Fills in the ways by which the lower floors reach the upper ones.
 void ConnectFloors(GameManager& game) {
   DataManager::Instance().SetScene(MakeSceneLink());
+  DataManager::Instance().SetAnalytics(std::make_unique<ServiceAnalytics>());
+  game.SendNotification = [](const LocalNotification& note) {
+    NotificationConsole::Instance().SendNotification(note.Title, note.Body, note.DeliveryTime, std::nullopt,
+                                                     /*reschedule=*/false, note.ChannelId, note.SmallIcon,
+                                                     note.LargeIcon);
+  };
   game.Volumes = {[] { return DataManager::Instance().CurData->MusicVolume; },
                   [] { return DataManager::Instance().CurData->AudioVolume; }};
 }
@@ -31,8 +40,8 @@ void Sequences::WhenStarted() {
   game.BecomeInstance();
   ConnectFloors(game);
   engine::Machine().Screen.KeepAwake();
-  // EventLog::Instance();
-  // ThirdPluginsInit::Instance().Init();
+  EventLog::Instance();
+  ThirdPluginsInit::Instance().Init();
   engine::Current().TargetFrameRate = kFramesPerSecond;
   ResManager::Instance().Init();
   TimerManager::Instance().Init(kTickMilliseconds);
