@@ -47,7 +47,8 @@ Material::Material(const Element& defaults, const Element& source, std::string n
     for (const auto& [key, text] : element->Attributes) {
       if (key == "name" || key == "Pass" || key == "Opaque" || key == kTexture) continue;
       if (!defaults.Find(key)) source.Fail(Shader + " has no property " + key);
-      element->Read(key, properties_[key]);
+      Vec4& value = properties_[key];
+      if (Vec2 pair; !ParseValue(text, value) && element->Read(key, pair)) value = {pair, 0, 0};
     }
   }
 }

@@ -35,7 +35,7 @@ Vec3 LightOf(const Color& color) { return Vec3(color) * color.a; }
 }  // namespace
 
 void Particles::Emit(std::vector<Spark>& sparks) const {
-  const double elapsed = Current().PlaySeconds() - began_ - Delay;
+  const double elapsed = SecondsRunning() - Delay;
   if (elapsed < 0 || (!Loop && elapsed > Life.y)) return;
 
   for (int i = 0; i < Count; ++i) {
@@ -92,7 +92,6 @@ void Particles::Read(const Settings& settings) {
 
 void Particles::WhenEnabled() {
   Rostered::WhenEnabled();
-  began_ = Current().PlaySeconds();
   seed_ = static_cast<std::uint32_t>(Current().FrameCount()) * 2654435761u +
           static_cast<std::uint32_t>(Running().size()) * 40503u;
 }

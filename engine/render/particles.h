@@ -51,7 +51,6 @@ class Particles : public Rostered<Particles> {
  private:
   void WhenEnabled() override;
 
-  double began_ = 0;
   std::uint32_t seed_ = 0;
 };
 

@@ -16,14 +16,22 @@ class Rostered : public Component {
   // The last to begin running, or null.
   static T* Newest() { return Running().empty() ? nullptr : Running().back(); }
 
+  // Since it last began to run.
+  double SecondsRunning() const { return Current().PlaySeconds() - began_; }
+
  protected:
-  void WhenEnabled() override { Current().Use<Roster>().Members.push_back(static_cast<T*>(this)); }
+  void WhenEnabled() override {
+    began_ = Current().PlaySeconds();
+    Current().Use<Roster>().Members.push_back(static_cast<T*>(this));
+  }
   void WhenDisabled() override { std::erase(Current().Use<Roster>().Members, this); }
 
  private:
   struct Roster {
     std::vector<T*> Members;
   };
+
+  double began_ = 0;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 class Sky : public Rostered<Sky> {
  public:
-  Vec3 LightFrom{-0.7f, 0.5f, -0.5f};
+  Vec3 LightFrom{-0.72f, 0.56f, -0.4f};
   Color Light{1};
   Color Ambient{0.1f, 0.12f, 0.17f, 1};
   Color Rim{0.2f, 0.4f, 0.6f, 1};  // Catches the edges that face away from the light.

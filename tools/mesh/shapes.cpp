@@ -91,17 +91,20 @@ void Revolve(const Shape& shape, const std::vector<Station>& profile, bool smoot
 
   for (std::size_t i = 0; i < normals.size(); ++i) {
     const Paint& paint = *profile[i + 1].Coat;
+    const float widest = std::max(outline[i].x, outline[i + 1].x);
+    const bool is_cone = paint.Tile > 0 && std::min(outline[i].x, outline[i + 1].x) < 0.8f * widest;
     // A whole number of repeats around the axis leaves no seam.
-    const float girth = std::max(outline[i].x, outline[i + 1].x) * arc;
-    const float repeats = paint.Tile > 0 ? std::max(1.0f, std::round(girth / paint.Tile)) : 1;
+    const float repeats = paint.Tile > 0 ? std::max(1.0f, std::round(widest * arc / paint.Tile)) : 1;
     for (int side = 0; side < sides; ++side) {
       const auto corner = [&](std::size_t end, int edge) {
         vec2 normal = normals[i];
         if (smooth && end > 0 && end < normals.size()) normal = normals[end - 1] + normals[end];
         const float share = static_cast<float>(side + edge) / static_cast<float>(sides);
-        const float facing = faceted ? (static_cast<float>(side) + 0.5f) / static_cast<float>(sides) : share;
+        const float middle = (static_cast<float>(side) + 0.5f) / static_cast<float>(sides);
         const float v = paint.Tile > 0 ? (run[end] - run[i]) / paint.Tile : run[end] / run.back();
-        return Corner{place(outline[end], share), place(normal, facing), {share * repeats, v}};
+        // On a cone the pattern is cut to each facet instead of being squeezed, which would kink it.
+        const float u = is_cone ? glm::mix(middle, share, outline[end].x / widest) : share;
+        return Corner{place(outline[end], share), place(normal, faceted ? middle : share), {u * repeats, v}};
       };
       shape.Mesh.AddPolygon(paint, {corner(i, 0), corner(i, 1), corner(i + 1, 1), corner(i + 1, 0)});
     }

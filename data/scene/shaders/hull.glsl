@@ -4,7 +4,7 @@ VARYING vec4 v_lit;   // And the pattern's u.
 VARYING vec4 v_glow;  // And its v.
 flat VARYING float v_pattern;
 uniform vec3 _Color, _EdgeColor, u_power;
-uniform float _intensity;
+uniform float _intensity, _Girth;
 uniform mediump sampler2DArray u_patterns;
 
 #ifdef VERTEX
@@ -23,10 +23,18 @@ void main() {
   float shine = Saturate(0.25 - 0.75 * dot(normal, place.xyz) * nearness) * min(1.0, 30.0 * nearness * nearness);
 
   float day = Saturate(sun * 0.92 + 0.08);
+  float open = 1.0;
+  if (_Girth > 0.0) {
+    // The bulk about the z axis shades what is deep in it, what faces it and what lies behind it.
+    vec3 outward = u_turn * vec3(a_position.xy / _Girth, 0.0);
+    float depth = Saturate(2.0 - length(outward));
+    open = 1.0 - depth * (1.0 - Saturate(0.5 + 0.25 * length(outward) + 0.5 * dot(outward, normal)));
+    day *= 1.0 - 0.75 * depth * Saturate(-1.5 * dot(outward, u_light_from));
+  }
   vec3 light = u_light * day * (1.5 - 0.55 * day) + u_ambient * (1.5 + 0.6 * normal.y) + u_shine * shine;
   vec3 mirrored = u_light * glint * glint * 0.7 + u_rim * edge * edge * Saturate(0.7 - sun) * 1.6;
   vec3 heat = vec3(0.16, 0.05, 0.015) * max(_intensity - 3.0, 0.0);
-  v_lit = vec4(a_color.rgb * _Color * light + mirrored * (0.15 + a_color.a) * 0.8 + heat, a_uv.x);
+  v_lit = vec4(a_color.rgb * _Color * light * open + mirrored * open * (0.15 + a_color.a) * 0.8 + heat, a_uv.x);
   v_glow = vec4(Burn(a_glow.rgb * mix(vec3(1.0), u_power, a_glow.a) * _intensity / 3.0), a_uv.y);
   v_pattern = a_normal.w * 127.0;
   gl_Position = u_to_clip * place;

@@ -1,7 +1,7 @@
 #include "globe.glsl"
 uniform vec3 _Color, _Bright, _Rim;
 uniform vec4 _Cover;
-uniform float _Speed, _Husk;
+uniform float _Speed, _Husk, _Onset, u_age;
 
 #ifndef VERTEX
 void main() {
@@ -12,14 +12,15 @@ void main() {
   wave *= wave * wave;
   float life = 0.15 + 0.85 * Saturate((u_radius - _Husk) * 2.0);
 
-  float coverage = Coverage(radius);
+  float spread = Saturate(u_age / _Onset);
+  float coverage = Coverage(radius) * Saturate((spread * 0.9 + 0.1 - network.g) * 8.0);
   float cover = _Cover.a * network.b * coverage;
   vec3 color = _Cover.rgb * (Daylight(dot(normal, u_sun)) + u_ambient) * cover;
   vec3 light = mix(_Color, _Bright, wave) * network.r * coverage * Saturate(0.2 - normal.z * 3.0);
 
   float edge = 1.0 + normal.z;
   float above = Saturate((u_reach - radius) / (u_reach - 1.0));
-  light += _Rim * edge * edge * above * above * above;
+  light += _Rim * spread * edge * edge * above * above * above;
   o_color = vec4(color + Burn(light * life), cover);
 }
 #endif

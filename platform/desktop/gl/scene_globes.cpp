@@ -39,23 +39,24 @@ void SceneGlobes::Draw(SceneArt& art, const SceneView& view) {
                            [](const Globe& globe) { return globe.Distance - globe.Radius; });
 
   for (const Globe& globe : globes_) {
-    Paint(globe, *globe.Material, art, view);
+    Paint(globe, *globe.Material, engine::Current().PlaySeconds(), art, view);
     if (!globe.Material->Opaque) continue;
     for (const engine::Projector* projector : engine::Projector::Running()) {
       if (projector->SharedMaterial() && projector->Reaches(globe.Center, globe.Radius)) {
-        Paint(globe, *projector->SharedMaterial(), art, view);
+        Paint(globe, *projector->SharedMaterial(), projector->SecondsRunning(), art, view);
       }
     }
   }
 }
 
-void SceneGlobes::Paint(const Globe& globe, const engine::Material& material, SceneArt& art,
-                        const SceneView& view) {
+void SceneGlobes::Paint(const Globe& globe, const engine::Material& material, double seconds_running,
+                        SceneArt& art, const SceneView& view) {
   const SceneShader& shader = art.UseShader(material.Shader);
   const float pixels = globe.Outline() / globe.Distance * view.PixelsPerRadian;
   const float texels = static_cast<float>(art.BindPicture(material.Texture)) / glm::two_pi<float>();
   view.Apply(shader);
   shader.Set(material);
+  shader.Set("u_age", static_cast<float>(seconds_running));
   shader.Set("u_center", globe.Center);
   shader.Set("u_radius", globe.Outline());
   shader.Set("u_reach", ReachOf(material));

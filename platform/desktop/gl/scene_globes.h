@@ -33,8 +33,8 @@ class SceneGlobes {
     float Outline() const { return Radius * Distance / std::sqrt(Distance * Distance - Radius * Radius); }
   };
 
-  static void Paint(const Globe& globe, const engine::Material& material, SceneArt& art,
-                    const SceneView& view);
+  static void Paint(const Globe& globe, const engine::Material& material, double seconds_running,
+                    SceneArt& art, const SceneView& view);
 
   std::vector<Globe> globes_;
 };

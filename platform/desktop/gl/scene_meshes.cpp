@@ -15,8 +15,12 @@ using engine::Vec3;
 constexpr float kSmallestScale = 1e-3f;
 
 // How much of a mesh its material lets appear, from 0 to 1.
-float PresenceOf(const Material& material) {
-  return material.GetFloat("_ShapeEnd") * (material.Has("_Stealth") ? 1 - material.GetFloat("_Stealth") : 1);
+float PresenceOf(const Material& material, double seconds_running) {
+  const float shown = material.GetFloat("_ShapeEnd");
+  if (material.Pass == RenderPass::Solid) return shown * (1 - material.GetFloat("_Stealth"));
+  const float onset = material.GetFloat("_Onset");
+  return seconds_running < onset ? shown * glm::smoothstep(0.0f, onset, static_cast<float>(seconds_running))
+                                 : shown;
 }
 
 // What a material multiplies its powered paints and lamps by.
@@ -49,10 +53,9 @@ void SceneMeshes::Add(const engine::MeshRenderer& renderer, SceneArt& art, const
   for (std::size_t slot = 0; slot < mesh.SlotEnds.size(); ++slot) {
     const Material& material =
         *renderer.SharedMaterial(std::min(static_cast<int>(slot), renderer.MaterialCount() - 1));
-    const float presence = PresenceOf(material);
+    const float presence = PresenceOf(material, renderer.SecondsRunning());
     if (presence <= 0) continue;
-    draws_.push_back({&node, &material, &mesh, slot, glm::distance(center, view.Eye),
-                      presence < 1 && material.Pass == RenderPass::Solid});
+    draws_.push_back({&node, &material, &mesh, slot, glm::distance(center, view.Eye), presence});
 
     const Vec3 power = PowerOf(material);
     for (const engine::MeshLamp& lamp : mesh.Lamps) {
@@ -69,7 +72,7 @@ void SceneMeshes::Add(const engine::MeshRenderer& renderer, SceneArt& art, const
 void SceneMeshes::Draw(RenderPass pass, SceneArt& art, const SceneView& view) {
   if (pass == RenderPass::Solid) {
     std::ranges::sort(draws_, {},
-                      [](const Piece& piece) { return std::pair(piece.Dissolving, piece.Distance); });
+                      [](const Piece& piece) { return std::pair(piece.IsDissolving(), piece.Distance); });
     art.BindPatterns();
   }
   const SceneShader* shader = nullptr;
@@ -78,16 +81,17 @@ void SceneMeshes::Draw(RenderPass pass, SceneArt& art, const SceneView& view) {
     const Material& material = *piece.Material;
     if (material.Pass != pass) continue;
     if (!previous || previous->Material->Shader != material.Shader ||
-        previous->Dissolving != piece.Dissolving) {
-      shader = &art.UseShader(material.Shader, piece.Dissolving ? "DISSOLVING" : "PLAIN");
+        previous->IsDissolving() != piece.IsDissolving()) {
+      shader = &art.UseShader(material.Shader, piece.IsDissolving() ? "DISSOLVING" : "PLAIN");
       view.Apply(*shader);
     }
     if (!previous || previous->Material != &material) {
       shader->Set(material);
-      shader->Set("u_presence", PresenceOf(material));
+
       shader->Set("u_power", PowerOf(material));
       if (!material.Texture.empty()) art.BindPicture(material.Texture);
     }
+    shader->Set("u_presence", piece.Presence);
     shader->Set("u_to_world", piece.Node->WorldMatrix());
     shader->Set("u_turn", glm::mat3_cast(piece.Node->Rotation()));
     piece.Mesh->Draw(piece.Slot);

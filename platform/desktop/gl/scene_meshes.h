@@ -25,7 +25,9 @@ class SceneMeshes {
     const SceneMesh* Mesh;
     std::size_t Slot;
     float Distance;
-    bool Dissolving;
+    float Presence;
+
+    bool IsDissolving() const { return Presence < 1 && Material->Pass == engine::RenderPass::Solid; }
   };
 
   std::vector<Piece> draws_;
