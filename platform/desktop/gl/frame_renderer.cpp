@@ -6,9 +6,7 @@ namespace platform {
 
 void FrameRenderer::Draw() {
   const glm::ivec2 size = window_.PixelSize();
-  glViewport(0, 0, size.x, size.y);
-  glClearColor(0.024f, 0.043f, 0.078f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scene_.Draw(0, size);
 }
 
 engine::Picture FrameRenderer::Capture() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/picture.h"
+#include "platform/desktop/gl/scene_renderer.h"
 #include "platform/desktop/window.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ class FrameRenderer {
 
  private:
   const Window& window_;
+  SceneRenderer scene_;
 };
 
 }  // namespace platform
