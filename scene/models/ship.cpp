@@ -59,6 +59,7 @@ void Ship::Read(const engine::Settings& settings) {
   settings.Read("ARK", ARK);
   settings.Read("ARK", Ani);
   settings.Read("Effect_Warp", Effect_Warp);
+  settings.Read("Home", Home);
   settings.Read("Engine_I", Engine_I);
   settings.Read("Engine_II", Engine_II);
   settings.Read("Emisson", Emisson);
@@ -89,6 +90,7 @@ void Ship::ApplyStage(int stage, bool with_sound) {
 }
 
 void Ship::ShowWhole() {
+  Home->SetActive(false);
   ARK->SetActive(true);
   Ani->SetBool(StepParameter(kLastStep), true);
   CamManager::Instance().ChangeShipCam(StepParameter(kLastStep), true);
@@ -100,6 +102,8 @@ void Ship::ShowWarp() {
 }
 
 void Ship::Dismantle() {
+  Home->SetLocalPosition(engine::Vec3(0));
+  Home->SetActive(true);
   for (int module = 1; module < ARK->ChildCount(); ++module) ARK->Child(module).SetActive(false);
   ARK->SetActive(true);
 }

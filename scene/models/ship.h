@@ -20,6 +20,7 @@ class Ship : public engine::Component {
  public:
   engine::Handle<engine::Node> ARK;  // Its first child is there from the start; the others are the modules.
   engine::Handle<engine::Node> Effect_Warp;
+  engine::Handle<engine::Node> Home;  // Seen only until the first jump has left it behind.
   engine::Handle<engine::Animator> Ani;
   engine::Handle<Rota> Engine_I, Engine_II;
   engine::MaterialPtr Mat_ARK;

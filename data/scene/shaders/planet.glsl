@@ -1,5 +1,5 @@
 #include "globe.glsl"
-uniform vec3 _EmissionColor;
+uniform vec3 _Color, _EmissionColor;
 uniform float _DayGlow, _Gloss, _Sheen, _Pulse;
 
 #ifndef VERTEX
@@ -18,7 +18,7 @@ void main() {
   float lights = ground.a * mix(1.0, _DayGlow, Saturate(sun * 3.0 + 0.4));
   if (_Pulse > 0.0) lights *= Beat(fract(u_time / _Pulse));
 
-  vec3 color = ground.rgb * (Daylight(sun) + u_ambient * 0.75) + u_light * glint;
+  vec3 color = ground.rgb * _Color * (Daylight(sun) + u_ambient * 0.75) + u_light * glint;
   color += u_rim * (edge * edge * edge * edge * 0.4) + Burn(_EmissionColor * lights);
   o_color = vec4(color, 1.0) * Coverage(radius);
 }
