@@ -1,0 +1,178 @@
+#include "screen/cultures/culture_window.h"
+
+#include <algorithm>
+
+#include "screen/controls.h"
+#include "screen/main_views.h"
+
+namespace velmora {
+namespace {
+
+// The pages of Ctr_AttackState.
+constexpr int kSafe = 0;
+constexpr int kArmed = 1;
+
+constexpr int kTagLabels = 8;
+constexpr const char* kStrikeReadyIcon = "ui://ths6oaoo9n2wjeb7";
+constexpr const char* kStrikeDisabledIcon = "ui://ths6oaoo9n2wjeb5";
+constexpr const char* kNoCountdown = "--:--:--";
+
+constexpr const char* kTitleFormat = "[color=#25dafd,#3ab6fa]{0}[/color]";
+constexpr const char* kOurFormat = "[color=#25dafd,#a1ecf1]{0}[/color]";
+constexpr const char* kEnemyStatusFormat = "[color=#9b41ee,#e71578]{0}[/color]";
+constexpr const char* kEnemyValueFormat = "[color=#e71578,#9b41ee]{0}[/color]";
+
+std::string Coloured(const char* format, std::string_view key) {
+  return engine::Format(format, Util::ToLanguageText(key));
+}
+
+// An arrival that is overdue keeps its last text until the game state has dealt with it.
+void CountDown(ui::Text& label, const char* format, int flight_seconds, const std::string& since) {
+  const auto remaining = static_cast<float>(flight_seconds - SecondsSince(since));
+  if (remaining >= 0) label.SetText(engine::Format(format, ClockText(remaining)));
+}
+
+bool IsComplete(const Item_Project& facility) { return facility.CurCount >= facility.NeedValue; }
+
+}  // namespace
+
+CultureWindow::CultureWindow(MainViews& views) : View(views) {
+  views.Captions.Bind(Win_Deterrence, {{"btn_Close", "tx_UIAdvertising_Close"},
+                                       {"tx_TipThreat", "tx_UIDeter_Threat"},
+                                       {"txt_TipAttack", "tx_UIDeter_AttackTip"}});
+  views.Captions.Bind([this] { RefreshCultureWin(); });
+  OnClick(Win_Deterrence.Child("btn_Close"), [this] { CloseDeterClick(); });
+  OnClick(Btn_DeterUnlock, [this] { Ctr_AttackState.SetPage(kArmed); });
+  OnClick(Win_Deterrence.Child("btn_Confirm"), [this] { FireStrike(); });
+  Trs_DeterGuide.SetHook(kBack, [this] { FinishGuide(); });
+  DataInstance.SetCloseDeterWin([this] { Close(); });
+}
+
+Info_Culture* CultureWindow::Shown() const {
+  const auto found = std::ranges::find(DataInstance.CurCulture, CurDeterIndex, &Info_Culture::ID);
+  return found != DataInstance.CurCulture.end() ? *found : nullptr;
+}
+
+void CultureWindow::OpenCultureWin(int index) {
+  const Info_Culture* culture = RecordAt(DataInstance.CurCulture, index);
+  if (!culture) return;
+  ShowDeterWin(true);
+  if (!CurData.DeterTipComplete) {
+    views_.Guides.Hide(Guide::CultureButton);
+    views_.Guides.Teach(Guide::CultureWindow);
+    Trs_DeterGuide.Play();
+  }
+  CurDeterIndex = culture->ID;
+  SetCultureWin(*culture);
+}
+
+void CultureWindow::Close() {
+  ShowDeterWin(false);
+  HideWin(Win_Info);
+  views_.Guides.Hide(Guide::CultureWindow);
+  Ctr_AttackState.SetPage(kSafe);
+  CurDeterIndex = kNone;
+}
+
+void CultureWindow::ShowDeterWin(bool is_show) {
+  if (is_show == (CurDeterIndex != kNone)) return;
+  PlayTrs(is_show ? Trs_DeterPop : Trs_DeterPush, is_show ? Trs_DeterPush : Trs_DeterPop);
+}
+
+void CultureWindow::RefreshCultureWin() {
+  if (const Info_Culture* culture = Shown()) {
+    SetCultureWin(*culture);
+  } else {
+    Close();
+  }
+}
+
+void CultureWindow::Update() {
+  const Info_Culture* culture = Shown();
+  if (!culture) return;
+  if (std::exchange(DataInstance.NeedRefresh_CulturePanel, false)) SetCultureWin(*culture);
+  if (culture->IsAttacking && !culture->IsDead) {
+    CountDown(Txt_InfoBlue, kEnemyValueFormat, culture->ETA_Attack, culture->Timer_Attack);
+  }
+  if (culture->IsUnderAttack && !culture->IsDead) {
+    CountDown(Txt_InfoRed, kOurFormat, culture->Time_UnderAttack, culture->Timer_UnderAttack);
+  }
+  DrawStrikeButton(*culture);
+}
+
+void CultureWindow::SetCultureWin(const Info_Culture& culture) {
+  Win_Deterrence.Child<ui::Image>("lod_Icon").SetSource(culture.IconURL);
+  Win_Deterrence.Child<ui::Text>("tx_Title").SetText(Coloured(kTitleFormat, culture.Name));
+  Win_Deterrence.Child<ui::Text>("tx_InfoThreat").SetText(std::to_string(culture.CurThreatIndex) + "%");
+  DrawTags(culture);
+  DrawStatus(culture);
+  DrawStrikeButton(culture);
+}
+
+void CultureWindow::DrawTags(const Info_Culture& culture) {
+  for (int i = 0; i < kTagLabels; ++i) {
+    auto& label = Win_Deterrence.Child<ui::Button>("tx_Label_" + std::to_string(i));
+    if (i < std::ssize(culture.CurTags)) {
+      const Info_Tag& tag = culture.CurTags[i];
+      label.SetTitle(Coloured(kOurFormat, tag.Title));
+      OnClick(label, [this, info = Util::ToLanguageText(tag.Info)] { TagClick(info); });
+    } else {
+      label.SetTitle("");
+      label.OnClick = nullptr;
+    }
+  }
+}
+
+void CultureWindow::DrawStatus(const Info_Culture& culture) {
+  const bool they_strike = culture.IsAttacking && !culture.IsDead;
+  const bool we_strike = culture.IsUnderAttack && !culture.IsDead;
+  Txt_TipBlue.SetText(Coloured(kEnemyStatusFormat, culture.IsDead ? "tx_UIDeter_EnemyInfo3"
+                                                   : they_strike  ? "tx_UIDeter_EnemyInfo2"
+                                                                  : "tx_UIDeter_EnemyInfo1"));
+  Txt_TipRed.SetText(Coloured(kOurFormat, culture.IsDead ? "tx_UIDeter_SelfInfo3"
+                                          : we_strike    ? "tx_UIDeter_SelfInfo2"
+                                                         : "tx_UIDeter_SelfInfo1"));
+  if (!they_strike) Txt_InfoBlue.SetText(engine::Format(kEnemyValueFormat, kNoCountdown));
+  if (we_strike) return;
+  const std::string cost =
+      engine::Format("{0:N0} {1}", culture.AttackCost, Util::ToLanguageText("tx_UICommon_tipPower"));
+  Txt_InfoRed.SetText(engine::Format(kOurFormat, culture.IsDead ? kNoCountdown : cost));
+}
+
+void CultureWindow::DrawStrikeButton(const Info_Culture& culture) {
+  const bool ring_is_ready = IsComplete(DataInstance.FacilityAt(Facility::StarCtrlFrame)) &&
+                             IsComplete(DataInstance.FacilityAt(Facility::FTLEjector));
+  const bool can_strike = ring_is_ready && !culture.IsDead && !culture.IsUnderAttack && CanAfford(culture);
+  Btn_DeterUnlock.SetTouchable(can_strike);
+  Btn_DeterUnlock.SetIcon(can_strike ? kStrikeReadyIcon : kStrikeDisabledIcon);
+  Txt_InfoAtkBtn.SetText(Util::ToLanguageText(Ctr_AttackState.Page() == kArmed ? "tx_UIDeter_InfoFire"
+                                              : CanAfford(culture)             ? "tx_UIUnlock_Unlock"
+                                                                               : "tx_UIDeter_UnableFire"));
+}
+
+void CultureWindow::TagClick(const std::string& info) {
+  Win_Info.Child<ui::Container>("label_Info").SetTitle(info);
+  const ui::Rect window = Win_Deterrence.Bounds();
+  PopWin(Win_Info, CMP.GetStage().Size().x * 0.5f, window.Centre().y - 0.2f * window.Size().y);
+}
+
+void CultureWindow::CloseDeterClick() {
+  if (CurData.DeterTipComplete) Close();
+}
+
+void CultureWindow::FireStrike() {
+  Info_Culture* culture = Shown();
+  if (!culture || !CanAfford(*culture)) return;
+  if (views_.Guides.IsShown(Guide::CultureWindow)) FinishGuide();
+  DataInstance.UnderAttackStart(*culture);
+  DataInstance.SetPower(CurData.CurPower - culture->AttackCost);
+  // The menu comes back when the scene has played the strike.
+  views_.Cultures.RstCulture(true);
+}
+
+void CultureWindow::FinishGuide() {
+  CurData.DeterTipComplete = true;
+  List_Page.SetSwipeEnabled(true);
+}
+
+}  // namespace velmora

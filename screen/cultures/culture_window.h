@@ -1,0 +1,53 @@
+// One civilisation: what is known of it, its attack and our strike with their countdowns, and the strike
+// button, which is armed before it fires. The window follows its civilisation when the list changes, and closes
+// when that one leaves.
+#pragma once
+
+#include "screen/view.h"
+
+namespace velmora {
+
+class CultureWindow : public View {
+ public:
+  explicit CultureWindow(MainViews& views);
+
+  // `index` is a place among the visible civilisations.
+  void OpenCultureWin(int index);
+  void Close();
+  void RefreshCultureWin();
+  void Update();
+
+ private:
+  static constexpr int kNone = -1;
+
+  // Null while the window is closed, and once its civilisation has left.
+  Info_Culture* Shown() const;
+  void ShowDeterWin(bool is_show);
+  void SetCultureWin(const Info_Culture& culture);
+  void DrawTags(const Info_Culture& culture);
+  void DrawStatus(const Info_Culture& culture);
+  void DrawStrikeButton(const Info_Culture& culture);
+  bool CanAfford(const Info_Culture& culture) const { return CurData.CurPower >= culture.AttackCost; }
+  void TagClick(const std::string& info);
+  void CloseDeterClick();
+  void FireStrike();
+  void FinishGuide();
+
+  ui::Container& Win_Deterrence = CMP.Child<ui::Container>("win_Deterrence");
+  ui::Container& Win_Info = Win_Deterrence.Child<ui::Container>("win_Info");
+  ui::Controller& Ctr_AttackState = Win_Deterrence.GetController("ctr_AttackState");
+  ui::Button& Btn_DeterUnlock = Win_Deterrence.Child<ui::Button>("btn_Unlock");
+  // Blue is their side, and red is ours.
+  ui::Text& Txt_TipBlue = Win_Deterrence.Child<ui::Text>("tx_TipBlueForce");
+  ui::Text& Txt_InfoBlue = Win_Deterrence.Child<ui::Text>("tx_InfoBlueForce");
+  ui::Text& Txt_TipRed = Win_Deterrence.Child<ui::Text>("tx_TipRedForce");
+  ui::Text& Txt_InfoRed = Win_Deterrence.Child<ui::Text>("tx_InfoRedForce");
+  ui::Text& Txt_InfoAtkBtn = Win_Deterrence.Child<ui::Text>("tx_InfoStrike");
+  ui::Transition& Trs_DeterPop = CMP.GetTransition("trs_DeterPop");
+  ui::Transition& Trs_DeterPush = CMP.GetTransition("trs_DeterPush");
+  ui::Transition& Trs_DeterGuide = CMP.GetTransition("trs_DeterGuide");
+
+  int CurDeterIndex = kNone;  // The ID of the civilisation shown.
+};
+
+}  // namespace velmora

@@ -1,0 +1,206 @@
+#include "screen/navigation_view.h"
+
+#include "foundation/audio_manager.h"
+#include "screen/controls.h"
+#include "screen/main_views.h"
+#include "screen/reports.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::array kPages = {"ui://ths6oaooc4sf24", "ui://ths6oaooc4sf27", "ui://ths6oaooc4sf22",
+                               "ui://ths6oaooqdkc4q"};
+constexpr const char* kEmptyPage = "ui://ths6oaooc7cn2k";
+constexpr std::array kSubPages = {"ui://ths6oaoo10l9e50", "ui://ths6oaooqt1re5h", "ui://ths6oaoo10l9e56"};
+constexpr float kSpentArrowAlpha = 0.4f;
+constexpr const char* kCentreButtonType = "舰桥页按钮";
+
+std::string GetListPageItemRes(int index) { return index < std::ssize(kPages) ? kPages[index] : kEmptyPage; }
+
+std::string GetListSubPageItemRes(int index) { return kSubPages[index < std::ssize(kSubPages) ? index : 0]; }
+
+void DimAtEnds(ui::Widget& left, ui::Widget& right, int page, int count) {
+  left.SetAlpha(page == 0 ? kSpentArrowAlpha : 1);
+  right.SetAlpha(page == count - 1 ? kSpentArrowAlpha : 1);
+}
+
+}  // namespace
+
+NavigationView::NavigationView(MainViews& views) : View(views) {
+  InitVirtualList(List_Page, CurData.PageCount, GetListPageItemRes,
+                  [this](int index, ui::Container&) { SetListPageItemRes(index); });
+  InitVirtualList(List_SubPage, CurData.SubPageCount, GetListSubPageItemRes,
+                  [this](int index, ui::Container&) { SetListSubPageItemRes(index); });
+  SetPageCentre();
+
+  views.Captions.Bind(Btn_ReturnCentre, "tx_panelMain_ReturnMain");
+  views.Captions.Bind(Btn_ReturnCentreII, "url_ReturnMain");
+  OnClick(Btn_Left, [this] { PageLeft(false); });
+  OnClick(Btn_Right, [this] { PageRight(false); });
+  OnClick(Btn_SubLeft, [this] { PageLeft(true); });
+  OnClick(Btn_SubRight, [this] { PageRight(true); });
+  OnClick(Btn_ReturnCentre, [this] { ReturnMainSystem(); });
+  OnClick(Btn_ReturnCentreII, [this] { ReturnCentreIIBtnClick(); });
+  DataInstance.SetFirstCollect([this] { ShowFirstCollectTip(); });
+}
+
+void NavigationView::SetPageCentre() {
+  const auto entry = [this](const char* name, const char* icon, const char* key, std::function<void()> open) {
+    auto& button = Page_Centre.Child<ui::Button>(name);
+    button.SetIcon(icon);
+    views_.Captions.Bind(button, key);
+    OnClick(button, std::move(open));
+  };
+  views_.Captions.Bind(Page_Centre.Child("txt_title"), "tx_UIPageCentre_txLable");
+  entry("btn_CentreCollect", "ui://ths6oaooqdkc4r", "tx_PanelMain_Collect", [this] { CentreCollectBtnClick(); });
+  entry("btn_CentreSetting", "ui://ths6oaooqdkc4s", "tx_User_Achieve",
+        [this] { views_.Settings.CentreAchieveBtnClick(); });
+  entry("btn_CentreLogger", "ui://ths6oaooxucae5d", "tx_PanelMain_Logger", [this] {
+    EnterSubSystem(SubPage::Log);
+    ReportButton(kCentreButtonType, 2, "航行日志按钮");
+  });
+  entry("btn_CentreStarMap", "ui://ths6oaoomzt9e70", "tx_PanelMain_StarMap", [this] {
+    EnterSubSystem(SubPage::StarMap);
+    ReportButton(kCentreButtonType, 3, "航行星图按钮");
+  });
+}
+
+void NavigationView::SetListPageItemRes(int index) {
+  if (index == MainPage::Chat) views_.Chat.RefreshChatList();
+  if (index == MainPage::Ship) views_.Hud.ShowShipName();
+  if (index == MainPage::Shop) views_.Shop.Redraw();
+}
+
+void NavigationView::SetListSubPageItemRes(int index) {
+  if (index == SubPage::Collection) views_.Archive.RefreshCollectList();
+  if (index == SubPage::Log) views_.Archive.RefreshLoggerList();
+}
+
+void NavigationView::RefreshPageList(int item_num, bool is_change_now) {
+  List_Page.SetCount(item_num);
+  if (is_change_now) List_Page.ScrollToRow(item_num - 1);
+  if (item_num > MainPage::Centre) List_SubPage.SetCount(CurData.SubPageCount);
+  CurData.PageCount = item_num;
+  if (collect_tip_waits_) ShowFirstCollectTip();
+}
+
+void NavigationView::RefleshPage() {
+  const int page = List_Page.FirstInView();
+  const int sub_page = List_SubPage.FirstInView();
+  Ctr_SelectPage.SetPage(page);
+  Ctr_SubSelectPage.SetPage(sub_page);
+  IsShowMask = page != MainPage::Ship;
+  DataInstance.IsReceiveNews = page != MainPage::Chat;
+  DataInstance.CurPageIndex = page;
+
+  if (page != PrePageIndex) {
+    EnterPage(page);
+    LeavePage(PrePageIndex);
+    PrePageIndex = page;
+  }
+  if (page == MainPage::Ship) views_.Boost.GuideToButton();
+  if (page == MainPage::Shop) views_.Shop.GuideFirstPurchases();
+  SelectSubPage(sub_page);
+  if (BGMask.IsVisible()) Fade(BGMask, IsShowMask);
+}
+
+void NavigationView::EnterPage(int page) {
+  AudioManager::Instance().ChangePage(page, page == MainPage::Shop ? Ctr_ProjectType.Page() : 0);
+  if (page == MainPage::Chat) views_.Chat.RefreshChatList();
+  if (page == MainPage::Centre) {
+    views_.Archive.RefreshCollectList();
+    views_.Archive.RefreshLoggerList();
+  }
+}
+
+void NavigationView::LeavePage(int page) {
+  if (page == MainPage::Chat) views_.Chat.Leave();
+  if (page == MainPage::Shop) views_.Shop.Leave();
+}
+
+void NavigationView::SelectSubPage(int cur_sub_page) {
+  const bool turned = PreSubPageIndex != -1 && cur_sub_page != PreSubPageIndex;
+  const bool entered = Ctr_PanelState.Page() == PanelState::Archive && PrePanelState != PanelState::Archive;
+  if (!turned && !entered) return;
+  AudioManager::Instance().ChangeSubPage(cur_sub_page);
+  PreSubPageIndex = cur_sub_page;
+  if (!turned) PrePanelState = PanelState::Archive;
+}
+
+void NavigationView::DimArrows() {
+  DimAtEnds(Btn_Left, Btn_Right, Ctr_SelectPage.Page(), CurData.PageCount);
+  DimAtEnds(Btn_SubLeft, Btn_SubRight, Ctr_SubSelectPage.Page(), CurData.SubPageCount);
+}
+
+void NavigationView::EnterSubSystem(int sub_state) {
+  Ctr_PanelState.SetPage(PanelState::Archive);
+  List_SubPage.ScrollToRow(sub_state);
+}
+
+void NavigationView::ReturnMainSystem() {
+  Ctr_PanelState.SetPage(PanelState::Main);
+  PreSubPageIndex = -1;
+  PrePanelState = PanelState::Main;
+}
+
+void NavigationView::ChangePanelState() {
+  if (Ctr_PanelState.Page() == PanelState::Settings) {
+    PlayTrs(Trs_SettingPush, Trs_SettingPop);
+    Ctr_PanelState.SetPage(PrePanelState);
+  } else {
+    PlayTrs(Trs_SettingPop, Trs_SettingPush);
+    PrePanelState = Ctr_PanelState.Page();
+    Ctr_PanelState.SetPage(PanelState::Settings);
+  }
+}
+
+void NavigationView::GoToShip() {
+  if (Ctr_PanelState.Page() == PanelState::Settings) ChangePanelState();
+  ReturnMainSystem();
+  List_Page.ScrollToRow(MainPage::Ship);
+}
+
+void NavigationView::Reset() {
+  PlayTrs(Trs_SettingPush, Trs_SettingPop);
+  ReturnMainSystem();
+  Ctr_ProjectType.SetPage(ShopTab::Facilities);
+  collect_tip_waits_ = false;
+}
+
+void NavigationView::PageLeft(bool is_sub) {
+  (is_sub ? List_SubPage : List_Page).TurnPages(-1);
+  if (!is_sub) views_.Guides.Hide(Guide::GoLeft);
+}
+
+void NavigationView::PageRight(bool is_sub) {
+  (is_sub ? List_SubPage : List_Page).TurnPages(1);
+  if (is_sub || !views_.Guides.IsShown(Guide::GoRight) || Ctr_SelectPage.Page() < MainPage::Shop) return;
+  views_.Guides.Hide(Guide::GoRight);
+  views_.Guides.Teach(Guide::OpenCollection);
+  List_Page.SetSwipeEnabled(false);
+}
+
+void NavigationView::ShowFirstCollectTip() {
+  collect_tip_waits_ = CurData.PageCount <= MainPage::Centre;
+  if (!collect_tip_waits_) views_.Guides.Teach(Guide::GoRight);
+}
+
+void NavigationView::CentreCollectBtnClick() {
+  EnterSubSystem(SubPage::Collection);
+  if (views_.Guides.IsShown(Guide::OpenCollection)) {
+    views_.Guides.Hide(Guide::OpenCollection);
+    views_.Guides.Teach(Guide::LeaveCollection);
+    List_Page.SetSwipeEnabled(true);
+    views_.Archive.SetSwipeEnabled(false);
+  }
+  ReportButton(kCentreButtonType, 1, "星之子收集按钮");
+}
+
+void NavigationView::ReturnCentreIIBtnClick() {
+  ReturnMainSystem();
+  if (!views_.Guides.IsShown(Guide::LeaveCollection)) return;
+  views_.Guides.Hide(Guide::LeaveCollection);
+  views_.Archive.SetSwipeEnabled(true);
+}
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+// After a long absence: the offer of half the offline earnings once more.
+#pragma once
+
+#include "screen/view.h"
+
+namespace velmora {
+
+class OfflineWindow : public View {
+ public:
+  explicit OfflineWindow(MainViews& views);
+
+  void ShowAdvOffLine(bool is_show, std::int64_t off_earing);
+  bool IsOpen() const { return Win_AdvOffLine.IsVisible(); }
+
+ private:
+  void WriteOffer(std::int64_t off_earing);
+  void PlayAdvOffLineSuccess();
+
+  ui::Container& Win_AdvOffLine = CMP.Child<ui::Container>("win_AdvOffLine");
+  ui::Text& Txt_AdvOffLine = Win_AdvOffLine.Child<ui::Text>("title");
+};
+
+}  // namespace velmora

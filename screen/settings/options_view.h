@@ -1,0 +1,46 @@
+// The game settings: volumes, chat pace, language, picture quality, automatic replies, the ship's name and the
+// restart. Each takes effect at once and lives in the player's record.
+#pragma once
+
+#include "screen/view.h"
+
+namespace velmora {
+
+class OptionsView : public View {
+ public:
+  explicit OptionsView(MainViews& views);
+
+  // Runs every frame.
+  void ReadSliders();
+  // Sets every control from the record, and applies language and picture quality.
+  void RstSetting();
+  // Triples the next round's production until the story is back where it is now.
+  void GrantRestartBonus();
+
+ private:
+  void BindCaptions();
+  void ShowRecord();
+  void SetMusic();
+  void SetAudio();
+  void SetChatSpeed();
+  void ApplyLanguage();
+  void LanguageBtnClick();
+  void PostLevelBtnClick();
+  void AutoReplyBtnClick();
+  void Rename();
+  void CloseRename();
+  void RestartBtnClick();
+  void ConfirmRestartBtnClick();
+
+  ui::Slider& Slider_Music = Page_Setting.Child<ui::Slider>("Slider_Music");
+  ui::Slider& Slider_Audio = Page_Setting.Child<ui::Slider>("Slider_Audio");
+  ui::Slider& Slider_Speed = Page_Setting.Child<ui::Slider>("Slider_Speed");
+  ui::TextInput& Txt_Inputfile = Page_Setting.Child<ui::TextInput>("txt_Inputfile");
+  ui::Controller& Ctr_Language = Page_Setting.GetController("ctr_Language");
+  ui::Controller& Ctr_PostLevel = Page_Setting.GetController("ctr_PostLevel");
+  ui::Controller& Ctr_AutoReply = Page_Setting.GetController("ctr_AutoResponse");  // Page 0 is on.
+  ui::Controller& Ctr_Rename = Page_Setting.GetController("ctr_Rename");
+  ui::Controller& Ctr_Restart = Page_Setting.GetController("ctr_Restart");
+};
+
+}  // namespace velmora

@@ -1,0 +1,155 @@
+#include "screen/shop/shop_list.h"
+
+#include "foundation/audio_manager.h"
+#include "screen/captions.h"
+#include "screen/controls.h"
+#include "services/services.h"
+
+namespace velmora {
+namespace {
+
+const engine::Color Color_CanBuy{0.2f, 0.77f, 0.74f, 1};
+const engine::Color Color_CannotBuy{0.655f, 0.73f, 0.105f, 1};
+constexpr float kDimmedAlpha = 0.2f;
+constexpr const char* kSpareRow = "ui://row/title";
+
+void Expand(ui::Container& row, bool expanded) {
+  ui::Controller& state = row.GetController("ctr_HideOrShow");
+  const int page = expanded ? 1 : 0;
+  if (state.Page() == page) return;
+  state.SetPage(page);
+  row.Child<ui::Container>("btn_Project").GetController("ctr_HideOrShow").SetPage(page);
+  ui::Transition& show = row.GetTransition("trs_ShowExpense");
+  ui::Transition& hide = row.GetTransition("trs_HideExpense");
+  PlayTrs(expanded ? show : hide, expanded ? hide : show);
+}
+
+std::string PriceText(const Item_Project& item) {
+  if (item.Cost < 0) return Util::ToLanguageText("tx_PanelMain_MaxPower");
+  return engine::Format("{0:N0} {1}", item.Cost, Util::ToLanguageText("tx_PanelMain_Power"));
+}
+
+}  // namespace
+
+ShopList::ShopList(MainViews& views, const char* list_name, int tab)
+    : View(views), list_(Page_Build.Child<ui::List>(list_name)), tab_(tab) {
+  const auto provide = [this](int index) {
+    const ItemInfoBase* record = Record(index);
+    return record ? record->ResUrl : kSpareRow;
+  };
+  InitVirtualList(list_, 0, provide, [this](int index, ui::Container& row) { DrawRow(index, row); });
+}
+
+void ShopList::Redraw() { list_.SetCount(Count()); }
+
+void ShopList::Rebuild() {
+  Select(kNone);
+  PreItemIndex = kNone;
+  if (Ctr_ProjectType.Page() == tab_) BGMask.SetVisible(true);
+  Redraw();
+}
+
+void ShopList::ResetRows() {
+  Select(kNone);
+  list_.Refresh();
+}
+
+void ShopList::Update() {
+  if (!list_.IsShown()) return;
+  for (ui::Container* row : list_.RowsInView()) {
+    if (CurItemIndex != PreItemIndex) ChangeClickItem(*row);
+    CheckIsCanBuy(*row);
+  }
+  PreItemIndex = CurItemIndex;
+}
+
+Item_Project* ShopList::ItemOf(const ui::Container& row) const {
+  ItemInfoBase* record = Record(row.Data);
+  return record ? record->As<Item_Project>() : nullptr;
+}
+
+void ShopList::DrawRow(int index, ui::Container& row) {
+  row.Data = index;
+  const ItemInfoBase* record = Record(index);
+  if (!record) return;
+  if (const auto* heading = record->As<Item_Title>()) {
+    row.Child<ui::Text>("txt_Title").SetText(heading->TitleText);
+  } else if (const auto* item = record->As<Item_Project>()) {
+    auto& button = row.Child<ui::Button>("btn_Project");
+    auto& buy = row.Child<ui::Button>("btn_Expense");
+    button.SetIcon(item->IconURL);
+    button.SetTitle(PriceText(*item));
+    button.Child<ui::Text>("Tip_Cost").SetText(Util::ToLanguageText("tx_PanelMain_Cost"));
+    button.Child<ui::Text>("Txt_ProjectName").SetText(item->ProjectName);
+    Describe(*item, button, buy);
+    OnClick(button, [this, &row] { SelectItem(row); });
+    OnClick(buy, [this, &row] { BuyBtnClick(row); });
+  }
+  ChangeClickItem(row);
+  CheckIsCanBuy(row);
+}
+
+void ShopList::SelectItem(ui::Container& row) {
+  const Item_Project* item = ItemOf(row);
+  if (!item) return;
+  Select(item->IsUnfold ? kNone : row.Data);
+  ChangeClickItem(row);
+  BGMask.SetVisible(!HasSelection());
+}
+
+void ShopList::Select(int index) {
+  CurItemIndex = index;
+  for (int i = 0; i < Count(); ++i) {
+    const bool dimmed = HasSelection() && i != index;
+    if (auto* heading = Record(i)->As<Item_Title>()) heading->IsAlpha = dimmed;
+    if (auto* item = Record(i)->As<Item_Project>()) {
+      item->IsAlpha = dimmed;
+      item->IsUnfold = i == index;
+    }
+  }
+}
+
+// A second tap may land on a row that was just bought, or on a buy button that is still sliding away from
+// the row that took its place. Neither buys anything.
+void ShopList::BuyBtnClick(ui::Container& row) {
+  Item_Project* item = ItemOf(row);
+  if (item && item->IsUnfold && item->IsActive && !item->IsOwn) Buy(*item);
+}
+
+void ShopList::ChangeClickItem(ui::Container& row) {
+  const ItemInfoBase* record = Record(row.Data);
+  if (!record) return;
+  if (const auto* heading = record->As<Item_Title>()) row.SetAlpha(heading->IsAlpha ? kDimmedAlpha : 1);
+  if (const auto* item = record->As<Item_Project>()) {
+    Expand(row, item->IsUnfold);
+    row.SetAlpha(item->IsAlpha ? kDimmedAlpha : 1);
+  }
+}
+
+void ShopList::CheckIsCanBuy(ui::Container& row) {
+  const Item_Project* item = ItemOf(row);
+  if (!item) return;
+  const engine::Color color = LooksAffordable(*item) ? Color_CanBuy : Color_CannotBuy;
+  row.Child<ui::Container>("btn_Project").SetTitleColor(color);
+  row.Child("btn_Expense/Img_Icon").SetColor(color);
+  row.Child("btn_Expense/Img_btn").SetColor(color);
+}
+
+void ShopList::PlayPurchaseSound(const Item_Project& item, bool succeeded) {
+  AudioManager::Instance().PlaySoundEffect(
+      succeeded ? item.ClipName_PurchaseSucceeded : item.ClipName_PurchaseFailed, true);
+}
+
+void ShopList::ReportPurchase(const Item_Project& item, const char* kind, int id, const char* action,
+                              int before) const {
+  EventLog::Instance().SendEvent("brakka_game_bufflevelup", {{"sceneid", CurData.SceneId()},
+                                                             {"bufftype", kind},
+                                                             {"buffid", id},
+                                                             {"buffname", item.ProjectName},
+                                                             {"uptype", action},
+                                                             {"bef", before},
+                                                             {"af", before + 1},
+                                                             {"reason", "消耗能量"}});
+}
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+// One tab's list of things to buy. At most one row is expanded to show its buy button, and the others are
+// dimmed meanwhile. Rows are reused while scrolling, so that state lives in the records, and the work of each
+// frame covers only the rows in view.
+#pragma once
+
+#include "screen/view.h"
+
+namespace velmora {
+
+class ShopList : public View {
+ public:
+  // Draws the records as they are.
+  void Redraw();
+  // The game state has changed the list: every row starts collapsed.
+  void Rebuild();
+  // Collapses and undims every row.
+  void ResetRows();
+  void Update();
+
+  bool HasSelection() const { return CurItemIndex != kNone; }
+  void SetSwipeEnabled(bool enabled) { list_.SetSwipeEnabled(enabled); }
+
+ protected:
+  ShopList(MainViews& views, const char* list_name, int tab);
+  ~ShopList() = default;
+
+  virtual int Count() const = 0;
+  // Null past the end.
+  virtual ItemInfoBase* Record(int index) const = 0;
+  // `button` is the row's "btn_Project", which already has what all three kinds share.
+  virtual void Describe(const Item_Project& item, ui::Container& button, ui::Container& buy) = 0;
+  virtual bool LooksAffordable(const Item_Project& item) const { return !item.IsCannotBuy; }
+  virtual void Buy(Item_Project& item) = 0;
+
+  static void PlayPurchaseSound(const Item_Project& item, bool succeeded);
+  // `kind`, `id` and `action` are the publisher's words for what was bought.
+  void ReportPurchase(const Item_Project& item, const char* kind, int id, const char* action, int before) const;
+
+  ui::List& list_;
+
+ private:
+  static constexpr int kNone = -1;
+
+  Item_Project* ItemOf(const ui::Container& row) const;
+  void DrawRow(int index, ui::Container& row);
+  void SelectItem(ui::Container& row);
+  void Select(int index);
+  void BuyBtnClick(ui::Container& row);
+  // Makes the row as expanded and as dim as its record says.
+  void ChangeClickItem(ui::Container& row);
+  void CheckIsCanBuy(ui::Container& row);
+
+  int tab_;
+  int CurItemIndex = kNone;  // The expanded row,
+  int PreItemIndex = kNone;  // and the one that the other rows were last dimmed for.
+};
+
+}  // namespace velmora

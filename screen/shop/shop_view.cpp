@@ -1,0 +1,91 @@
+#include "screen/shop/shop_view.h"
+
+#include "foundation/audio_manager.h"
+#include "screen/controls.h"
+#include "screen/main_views.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kFirstArrayEnergy = 3;
+
+}  // namespace
+
+ShopView::ShopView(MainViews& views) : View(views) {
+  views.Captions.Bind(Page_Build, {{"tip_BulidCenter", "tx_UIPageBuild_txLable"},
+                                   {"txt_BuildHighLight", "tx_UIPageBuild_txBuild"},
+                                   {"txt_BuildNormal", "tx_UIPageBuild_txBuild"},
+                                   {"txt_PlanHighLight", "tx_UIPageBuild_txPlan"},
+                                   {"txt_PlanNormal", "tx_UIPageBuild_txPlan"},
+                                   {"txt_UpgradeHighLight", "tx_UIPageBuild_txUpgrade"},
+                                   {"txt_UpgradeNormal", "tx_UIPageBuild_txUpgrade"},
+                                   {"txt_TipSlide", "tx_UICommon_tipSlide"}});
+  OnClick(Page_Build.Child("btn_Build"), [this] { SelectTab(ShopTab::Facilities); });
+  OnClick(Page_Build.Child("btn_Upgrade"), [this] { SelectTab(ShopTab::Upgrades); });
+  OnClick(Page_Build.Child("btn_Plan"), [this] {
+    SelectTab(ShopTab::Projects);
+    views_.Guides.Hide(Guide::ProjectsTab);
+  });
+  DataInstance.SetTipSlide([this] { Trs_TipSlide.Play(); });
+  DataInstance.SetSwitchBuild([this] { SwitchToBuild(); });
+  Redraw();
+}
+
+void ShopView::Update() {
+  for (ShopList* list : lists_) list->Update();
+}
+
+void ShopView::Redraw() {
+  for (ShopList* list : lists_) list->Redraw();
+}
+
+void ShopView::Leave() {
+  lists_[Ctr_ProjectType.Page()]->ResetRows();
+  BGMask.SetVisible(true);
+}
+
+void ShopView::SelectTab(int tab) {
+  if (Ctr_ProjectType.Page() == tab) return;
+  if (tab == ShopTab::Projects && FirstProjectWaits()) views_.Guides.Teach(Guide::FirstProject);
+  Leave();
+  AudioManager::Instance().SwitchBuildType(tab);
+  Ctr_ProjectType.SetPage(tab);
+}
+
+void ShopView::SwitchToBuild() {
+  List_Page.ScrollToRow(MainPage::Shop);
+  if (Ctr_ProjectType.Page() != ShopTab::Projects) views_.Guides.Show(Guide::ProjectsTab);
+}
+
+bool ShopView::FirstProjectWaits() const {
+  const Item_Project& project = DataInstance.AllPlanItemInfo[kFirstProject];
+  return project.IsShow && !project.IsOwn;
+}
+
+void ShopView::GuideFirstPurchases() {
+  if (Ctr_ProjectType.Page() != ShopTab::Facilities) return;
+  const bool first_array_waits = DataInstance.CurPower >= kFirstArrayEnergy && CurData.CurStarIndex == 1 &&
+                                 DataInstance.FacilityAt(Facility::SolarArray).CurCount == 0;
+  const bool guided = first_array_waits || FirstProjectWaits();
+  List_Page.SetSwipeEnabled(!guided);
+  Builds.SetSwipeEnabled(!guided);
+  if (first_array_waits) {
+    GuideToSolarArray();
+    return;
+  }
+  views_.Guides.Hide(Guide::OpenFacility);
+  views_.Guides.Hide(Guide::BuyFacility);
+  if (FirstProjectWaits()) views_.Guides.TeachOnce(Guide::ProjectsTab);
+}
+
+void ShopView::GuideToSolarArray() {
+  const bool expanded = Builds.HasSelection();
+  const Guide step = expanded ? Guide::BuyFacility : Guide::OpenFacility;
+  views_.Guides.Hide(expanded ? Guide::OpenFacility : Guide::BuyFacility);
+  views_.Guides.TeachOnce(step);
+  if (ui::Widget* button = Builds.ButtonOf(Facility::SolarArray, expanded ? "btn_Expense" : "btn_Project")) {
+    views_.Guides.TipMask(step).SetTargets({button});
+  }
+}
+
+}  // namespace velmora

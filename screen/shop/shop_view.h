@@ -1,0 +1,35 @@
+// The page where energy is spent: three tabs with a list each, and the guide through the first two purchases.
+#pragma once
+
+#include "screen/shop/build_list.h"
+#include "screen/shop/plan_list.h"
+#include "screen/shop/upgrade_list.h"
+
+namespace velmora {
+
+class ShopView : public View {
+ public:
+  explicit ShopView(MainViews& views);
+
+  void Update();
+  void Redraw();
+  // Runs every frame while the page is in view.
+  void GuideFirstPurchases();
+  // The player has turned to another page.
+  void Leave();
+
+  BuildList Builds{views_};
+  PlanList Plans{views_};
+  UpgradeList Upgrades{views_};
+
+ private:
+  void SelectTab(int tab);
+  void SwitchToBuild();
+  void GuideToSolarArray();
+  bool FirstProjectWaits() const;
+
+  std::array<ShopList*, 3> lists_{&Builds, &Plans, &Upgrades};  // By tab.
+  ui::Transition& Trs_TipSlide = Page_Build.GetTransition("trs_TipSlide");
+};
+
+}  // namespace velmora
