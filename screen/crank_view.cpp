@@ -87,7 +87,8 @@ void CrankView::RepeatWhileHeld() {
     TouchedTimer += engine::FrameSeconds();
   } else if (!StartBtnTask) {
     CenterBtnRepeatTap();
-    CenterBtnTask = std::make_shared<TimeTask>(kRepeatSeconds, [this] { CenterBtnRepeatTap(); }, -1);
+    CenterBtnTask = std::make_shared<TimeTask>(
+        kRepeatSeconds, [this] { CenterBtnRepeatTap(); }, -1);
     TimerManager::Instance().RegistTimeTask(CenterBtnTask);
     StartBtnTask = true;
   }

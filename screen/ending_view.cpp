@@ -52,8 +52,8 @@ void ShowVoyage(bool is_show) {
   models.ARK_LOD->SetActive(is_show);
   models.Planet->SetActive(is_show);
   if (engine::Camera* camera = engine::Camera::Main()) {
-camera->Clear = is_show ? engine::CameraClear::Sky : engine::CameraClear::Solid;
-}
+    camera->Clear = is_show ? engine::CameraClear::Sky : engine::CameraClear::Solid;
+  }
 }
 
 }  // namespace
@@ -79,7 +79,8 @@ void EndingView::StartEndingScene() {
 }
 
 engine::Node& EndingView::CreatCGIns() {
-  const Ending& ending = kEndings[std::clamp<int>(DataInstance.CurEndCreditIndex, 0, std::size(kEndings) - 1)];
+  const Ending& ending =
+      kEndings[std::clamp<int>(DataInstance.CurEndCreditIndex, 0, std::size(kEndings) - 1)];
   const bool fled = ending.Model == Finale::Flight;
   engine::Node& model = ModelOf(ending.Model);
   for (const int achievement : ending.Achievements) DataInstance.GrantAchieve(achievement);
@@ -88,11 +89,12 @@ engine::Node& EndingView::CreatCGIns() {
     DataInstance.GrantAchieve(kEveryStandAchievement);
   }
   model.SetActive(true);
-  EventLog::Instance().SendEvent("brakka_game_scenemap",
-                                 {{"sceneid", CurData.SceneId()},
-                                  {"sceneresult", fled ? "最终选择 逃离" : "最终选择 对冲"},
-                                  {"score", ending.Score},
-                                  {"costtime", static_cast<std::int64_t>(SecondsSince(CurData.RoundStartTime))}});
+  EventLog::Instance().SendEvent(
+      "brakka_game_scenemap",
+      {{"sceneid", CurData.SceneId()},
+       {"sceneresult", fled ? "最终选择 逃离" : "最终选择 对冲"},
+       {"score", ending.Score},
+       {"costtime", static_cast<std::int64_t>(SecondsSince(CurData.RoundStartTime))}});
   return model;
 }
 

@@ -7,9 +7,7 @@ namespace velmora {
 void FlowPathManager::RunFlowPath(FlowPathName name) {
   std::unique_ptr<FlowPathBase> flow;
   switch (name) {
-    case FlowPathName::FlowPath_GameMain:
-      flow = std::make_unique<FlowPath_GameMain>();
-      break;
+    case FlowPathName::FlowPath_GameMain: flow = std::make_unique<FlowPath_GameMain>(); break;
   }
   flow->Start();
   CurFlowPath = std::move(flow);

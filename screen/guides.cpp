@@ -45,7 +45,8 @@ GuideView::GuideView(MainViews& views) : View(views) {
 void GuideView::Report(Guide guide) {
   for (const ReportedStep& step : kReportedSteps) {
     if (step.Overlay != guide) continue;
-    EventLog::Instance().SendEvent("brakka_game_guide", {{"guideid", step.Id}, {"guidedesc", step.Description}});
+    EventLog::Instance().SendEvent("brakka_game_guide",
+                                   {{"guideid", step.Id}, {"guidedesc", step.Description}});
   }
 }
 

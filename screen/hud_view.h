@@ -1,4 +1,5 @@
-// The readings: date, energy, rate and boosts at the top, and the texts, countdown and shield of the ship page.
+// The readings: date, energy, rate and boosts at the top, and the texts, countdown and shield of the ship
+// page.
 #pragma once
 
 #include "screen/view.h"

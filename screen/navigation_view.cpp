@@ -52,7 +52,8 @@ void NavigationView::SetPageCentre() {
     OnClick(button, std::move(open));
   };
   views_.Captions.Bind(Page_Centre.Child("txt_title"), "tx_UIPageCentre_txLable");
-  entry("btn_CentreCollect", "ui://ths6oaooqdkc4r", "tx_PanelMain_Collect", [this] { CentreCollectBtnClick(); });
+  entry("btn_CentreCollect", "ui://ths6oaooqdkc4r", "tx_PanelMain_Collect",
+        [this] { CentreCollectBtnClick(); });
   entry("btn_CentreSetting", "ui://ths6oaooqdkc4s", "tx_User_Achieve",
         [this] { views_.Settings.CentreAchieveBtnClick(); });
   entry("btn_CentreLogger", "ui://ths6oaooxucae5d", "tx_PanelMain_Logger", [this] {

@@ -16,9 +16,10 @@ void ReportOffer(ADType type) {
 }
 
 void ReportButton(const std::string& button_type, int id, const std::string& name) {
-  EventLog::Instance().SendEvent(
-      "brakka_game_buttonclick",
-      {{"buttontype", button_type}, {"buttonid", std::to_string(id)}, {"buttonname", name}, {"buttonresult", 1}});
+  EventLog::Instance().SendEvent("brakka_game_buttonclick", {{"buttontype", button_type},
+                                                             {"buttonid", std::to_string(id)},
+                                                             {"buttonname", name},
+                                                             {"buttonresult", 1}});
 }
 
 void ReportMilestone(const std::string& event, const std::string& step) {

@@ -1,5 +1,5 @@
-// The menu of civilisations on the ship page: a button that unfolds up to five more, and a badge that announces
-// news. The first time, a guide leads through it to the window.
+// The menu of civilisations on the ship page: a button that unfolds up to five more, and a badge that
+// announces news. The first time, a guide leads through it to the window.
 #pragma once
 
 #include "screen/view.h"
@@ -29,7 +29,7 @@ class CultureMenu : public View {
   ui::Transition& Trs_DeterMenuPush = Page_View.GetTransition("trs_MenuPush");
   std::array<ui::Button*, 5> Btn_Deters{};
 
-  bool IsShowDeter = false;               // The menu is unfolded. The record's field says that it exists.
+  bool IsShowDeter = false;              // The menu is unfolded. The record's field says that it exists.
   int PreMenuIndex = DeterNotice::None;  // The notice that the badge shows.
 };
 

@@ -1,6 +1,6 @@
 // One civilisation: what is known of it, its attack and our strike with their countdowns, and the strike
-// button, which is armed before it fires. The window follows its civilisation when the list changes, and closes
-// when that one leaves.
+// button, which is armed before it fires. The window follows its civilisation when the list changes, and
+// closes when that one leaves.
 #pragma once
 
 #include "screen/view.h"

@@ -34,8 +34,8 @@ BoostWindow::BoostWindow(MainViews& views) : View(views) {
 }
 
 void BoostWindow::GuideToButton() {
-  const bool is_due =
-      GameManager::Instance().IsOpenAdv && DataInstance.AllPlanItemInfo[kFirstProject].IsOwn && FreeUseWaits();
+  const bool is_due = GameManager::Instance().IsOpenAdv &&
+                      DataInstance.AllPlanItemInfo[kFirstProject].IsOwn && FreeUseWaits();
   if (is_due && !IsOpen()) {
     views_.Guides.TeachOnce(Guide::BoostButton);
   } else {
@@ -61,7 +61,8 @@ void BoostWindow::ChangeAdv(bool is_default) {
 }
 
 void BoostWindow::UpdataAdv() {
-  Txt_Tip.SetText(Phrase("tx_UIAdvertising_CNTip", FractionText(CurData.CurMultAdvNum, CurData.MaxMultAdvNum)));
+  Txt_Tip.SetText(
+      Phrase("tx_UIAdvertising_CNTip", FractionText(CurData.CurMultAdvNum, CurData.MaxMultAdvNum)));
   SetEnabled(Btn_PlayAdv, CurData.CurMultAdvNum > 0);
   Lod_Flowing.SetVisible(CurData.CurMultAdvNum > 0);
 }

@@ -21,7 +21,8 @@ constexpr int kOffersPerWindow = 3;
 }  // namespace
 
 InstantOffer::InstantOffer(MainViews& views) : View(views) {
-  views.Captions.Bind(Win_AdvRT, {{"btn_Play", "tx_UIAdvertising_RT"}, {"btn_Close", "tx_UIAdvertising_Close"}});
+  views.Captions.Bind(Win_AdvRT,
+                      {{"btn_Play", "tx_UIAdvertising_RT"}, {"btn_Close", "tx_UIAdvertising_Close"}});
   OnClick(Btn_AdvRT, [this] { ShowAdvRT(true); });
   OnClick(Win_AdvRT.Child("btn_Close"), [this] { ShowAdvRT(false); });
   OnClick(Win_AdvRT.Child("btn_Play"),

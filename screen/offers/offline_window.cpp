@@ -14,7 +14,8 @@ OfflineWindow::OfflineWindow(MainViews& views) : View(views) {
   OnClick(Win_AdvOffLine.Child("btn_Close"), [this] { ShowAdvOffLine(false, 0); });
   OnClick(Win_AdvOffLine.Child("btn_Play"),
           [this] { views_.Dialogs.PlayAdvert(ADType::AD_OffLine, [this] { PlayAdvOffLineSuccess(); }); });
-  DataInstance.SetAdvOffLineOpen([this](bool is_show, std::int64_t earned) { ShowAdvOffLine(is_show, earned); });
+  DataInstance.SetAdvOffLineOpen(
+      [this](bool is_show, std::int64_t earned) { ShowAdvOffLine(is_show, earned); });
 }
 
 void OfflineWindow::ShowAdvOffLine(bool is_show, std::int64_t off_earing) {

@@ -1,5 +1,5 @@
-// The game settings: volumes, chat pace, language, picture quality, automatic replies, the ship's name and the
-// restart. Each takes effect at once and lives in the player's record.
+// The game settings: volumes, chat pace, language, picture quality, automatic replies, the ship's name and
+// the restart. Each takes effect at once and lives in the player's record.
 #pragma once
 
 #include "screen/view.h"

@@ -83,7 +83,9 @@ void SettingsView::ShowView(SetState state, std::function<void()> way_back) {
   });
 }
 
-void SettingsView::WriteTitle() { Txt_SetLable.SetText(Util::ToLanguageText(kTitleKeys[Ctr_SetState.Page()])); }
+void SettingsView::WriteTitle() {
+  Txt_SetLable.SetText(Util::ToLanguageText(kTitleKeys[Ctr_SetState.Page()]));
+}
 
 void SettingsView::AchieveBtnClick() {
   CurData.IsNewAchieve = false;
@@ -106,9 +108,9 @@ void SettingsView::ShareBtnClick() {
     ShareCard(nullptr);
     return;
   }
-  views_.Dialogs.ShowWinEx(Util::ToLanguageText("tx_Gift_Share"), Util::ToLanguageText("tx_Gift_ShareConfirm"),
-                           Util::ToLanguageText("tx_UIPageSet_txCancel"),
-                           [this] { ShareCard([this] { FirstShare(); }); });
+  views_.Dialogs.ShowWinEx(
+      Util::ToLanguageText("tx_Gift_Share"), Util::ToLanguageText("tx_Gift_ShareConfirm"),
+      Util::ToLanguageText("tx_UIPageSet_txCancel"), [this] { ShareCard([this] { FirstShare(); }); });
 }
 
 void SettingsView::FirstShare() {

@@ -1,5 +1,5 @@
-// The settings page: its list of eight entries, and the way into and out of the two views behind it. The return
-// button always undoes the last step.
+// The settings page: its list of eight entries, and the way into and out of the two views behind it. The
+// return button always undoes the last step.
 #pragma once
 
 #include "screen/view.h"

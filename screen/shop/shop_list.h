@@ -34,7 +34,8 @@ class ShopList : public View {
 
   static void PlayPurchaseSound(const Item_Project& item, bool succeeded);
   // `kind`, `id` and `action` are the publisher's words for what was bought.
-  void ReportPurchase(const Item_Project& item, const char* kind, int id, const char* action, int before) const;
+  void ReportPurchase(const Item_Project& item, const char* kind, int id, const char* action,
+                      int before) const;
 
   ui::List& list_;
 

@@ -4,7 +4,9 @@
 
 namespace velmora {
 
-ItemInfoBase* UpgradeList::Record(int index) const { return RecordAt(DataInstance.CurUpgradeItemInfo, index); }
+ItemInfoBase* UpgradeList::Record(int index) const {
+  return RecordAt(DataInstance.CurUpgradeItemInfo, index);
+}
 
 void UpgradeList::Describe(const Item_Project& item, ui::Container& button, ui::Container&) {
   button.Child<ui::Text>("Txt_ProjectInfo").SetText(item.ProjectContent);

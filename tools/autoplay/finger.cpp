@@ -12,9 +12,7 @@ namespace ui = engine::ui;
 using engine::Vec2;
 using Event = engine::InputEvent::Type;
 
-void Post(Event kind, Vec2 pixel) {
-  engine::Current().Post({.Kind = kind, .Position = pixel});
-}
+void Post(Event kind, Vec2 pixel) { engine::Current().Post({.Kind = kind, .Position = pixel}); }
 
 ui::Widget* FindShown(const ui::Container& parent, std::string_view path) {
   const std::size_t slash = path.find('/');
@@ -125,9 +123,8 @@ void Finger::WheelUntil(ui::ScrollPane& pane, const std::function<float()>& notc
   for (int turn = 0; turn < kMostTurns; ++turn) {
     const float next = notches();
     if (next == 0) return;
-    engine::Current().Post({.Kind = Event::Wheel,
-                            .Position = ui::TheStage().ScreenCentre(pane),
-                            .WheelNotches = {0, next}});
+    engine::Current().Post(
+        {.Kind = Event::Wheel, .Position = ui::TheStage().ScreenCentre(pane), .WheelNotches = {0, next}});
     const float before = pane.ScrollPosition();
     Wait(0.3f);
     if (pane.ScrollPosition() == before) break;
