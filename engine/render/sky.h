@@ -1,6 +1,5 @@
 // The stars, the nebula and the light of one place. The sky that began to run last is the one in
-// force, so a place brings its own and the one before returns when it leaves. Directions are the
-// world's, however the node turns.
+// force, so a place brings its own and the one before returns when it leaves.
 #pragma once
 
 #include "engine/core/math.h"
@@ -10,7 +9,7 @@ namespace engine {
 
 class Sky : public Rostered<Sky> {
  public:
-  Vec3 LightFrom{-0.72f, 0.56f, -0.4f};
+  Vec3 LightFrom{-0.72f, 0.56f, -0.45f};  // As the camera sees it, so that every view is well lit.
   Color Light{1};
   Color Ambient{0.1f, 0.12f, 0.17f, 1};
   Color Rim{0.2f, 0.4f, 0.6f, 1};  // Catches the edges that face away from the light.

@@ -28,7 +28,7 @@ void main() {
     // The bulk about the z axis shades what is deep in it, what faces it and what lies behind it.
     vec3 outward = u_turn * vec3(a_position.xy / _Girth, 0.0);
     float depth = Saturate(2.0 - length(outward));
-    open = 1.0 - depth * (1.0 - Saturate(0.5 + 0.25 * length(outward) + 0.5 * dot(outward, normal)));
+    open = 1.0 - depth * (1.0 - Saturate(0.58 + 0.25 * length(outward) + 0.5 * dot(outward, normal)));
     day *= 1.0 - 0.75 * depth * Saturate(-1.5 * dot(outward, u_light_from));
   }
   vec3 light = u_light * day * (1.5 - 0.55 * day) + u_ambient * (1.5 + 0.6 * normal.y) + u_shine * shine;

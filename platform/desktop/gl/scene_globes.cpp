@@ -64,7 +64,7 @@ void SceneGlobes::Paint(const Globe& globe, const engine::Material& material, do
   shader.Set("u_level", std::max(0.0f, std::log2(texels / pixels) + 0.2f));
   shader.Set("u_facing", globe.Facing);
   shader.Set("u_to_surface", glm::transpose(globe.Turn) * globe.Facing);
-  shader.Set("u_sun", glm::normalize(view.Sky.LightFrom) * globe.Facing);
+  shader.Set("u_sun", view.LightFrom * globe.Facing);
   art.DrawGenerated(GL_TRIANGLE_FAN, kDiscCorners);
 }
 

@@ -17,6 +17,7 @@ SceneView::SceneView(const engine::Camera& camera, const engine::Sky& sky, glm::
     : Sky(sky),
       Eye(camera.Owner().Position()),
       Axes(glm::mat3_cast(camera.Owner().Rotation())),
+      LightFrom(Axes * glm::normalize(sky.LightFrom)),
       Time(static_cast<float>(std::fmod(engine::Current().PlaySeconds(), kTimeLoop))) {
   const engine::Vec2 pixels(size);
   const engine::Mat4 projection = camera.ProjectionMatrix(pixels.x / pixels.y);
@@ -36,7 +37,7 @@ void SceneView::Apply(const SceneShader& shader) const {
   shader.Set("u_to_clip", ToClip);
   shader.Set("u_eye", Eye);
   shader.Set("u_time", Time);
-  shader.Set("u_light_from", glm::normalize(Sky.LightFrom));
+  shader.Set("u_light_from", LightFrom);
   shader.Set("u_light", Sky.Light);
   shader.Set("u_ambient", Sky.Ambient);
   shader.Set("u_rim", Sky.Rim);

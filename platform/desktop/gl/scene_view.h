@@ -16,7 +16,8 @@ struct SceneView {
 
   const engine::Sky& Sky;
   engine::Vec3 Eye;
-  glm::mat3 Axes;  // The camera's right, up and forward.
+  glm::mat3 Axes;          // The camera's right, up and forward.
+  engine::Vec3 LightFrom;  // In the world.
   engine::Mat4 ToClip;
   engine::Vec2 Slope;  // How far the picture's edges lie to the side, one unit ahead.
   float PixelsPerRadian;
