@@ -1,0 +1,165 @@
+#include "tools/autoplay/budget.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/format.h"
+#include "state/data_manager.h"
+#include "story/chat_link.h"
+#include "story/scripts.h"
+
+namespace velmora::autoplay {
+namespace {
+
+using script::Reference;
+using Wishes = std::vector<Wish>;
+
+// An investment that pays for itself in this time is made even when it delays the story.
+constexpr double kQuickPaybackSeconds = 8 * 60;
+// What costs no more than this much income is bought for comfort or out of curiosity.
+constexpr double kPocketMoneySeconds = 60;
+
+const DataManager& Game() { return DataManager::Instance(); }
+const PlayerData& Record() { return *Game().CurData; }
+int CurrentLink() { return Game().AllChatItemInfo[Record().CurChatIndex]->NextID; }
+
+bool CanBuild(int row) {
+  const Item_Project& facility = Game().FacilityAt(row);
+  return facility.IsShow && facility.CurCount < facility.CurMaxNum;
+}
+
+Wish Unit(int row) {
+  return {.Id = row, .Cost = static_cast<double>(Game().FacilityAt(row).Cost), .Gain = Game().CurRatas[row]};
+}
+
+Wish Strike(const Info_Culture& enemy) {
+  return {.What = Wish::Kind::Strike, .Id = enemy.ID, .Cost = static_cast<double>(enemy.AttackCost)};
+}
+
+std::vector<int> FacilitiesNamed(const script::References& names) {
+  std::vector<int> rows;
+  for (const Reference& name : names) {
+    if (name.What == Reference::kFacility) rows.push_back(name.Id);
+  }
+  return rows;
+}
+
+// A route that courts a revert leaves the war ring bare until it has had one.
+bool StaysBare(const Route& route) {
+  return route.CourtsARevert && Record().RevertTime == 0 && Game().CurStarIndex == kFirstWarStar;
+}
+
+bool NeglectsShield(const Route& route) {
+  return route.NeglectsShieldAt == Game().CurStarIndex && Record().StarEngaged && !Record().IsChoiceModeOne;
+}
+
+void WishForGate(const Route& route, Wishes& wishes) {
+  const auto gate = script::Gates().find(Record().CurChatIndex);
+  if (gate == script::Gates().end()) return;
+  const std::vector<int> rows = FacilitiesNamed(gate->second.Names);
+  for (int row : rows) {
+    if (rows.size() > 1 && Game().FacilityAt(row).CurCount >= Game().FacilityAt(row).NeedValue) continue;
+    // A facility that is not on offer yet comes with the one before it.
+    while (!Game().FacilityAt(row).IsShow && Game().AllBuildItemInfo[row - 1]->As<Item_Project>()) --row;
+    if (CanBuild(row) && !(row == Facility::CoveringRing && StaysBare(route))) wishes.push_back(Unit(row));
+  }
+  if (Record().IsShowTar && gate->second.Names.empty()) {
+    for (const int row : {Facility::CtrledNuclearBerg, Facility::CombinedNeclearBerg}) {
+      if (!Game().FacilityAt(row).IsShow) continue;
+      // At its limit a launcher fires for nothing.
+      wishes.push_back({.What = Wish::Kind::Missile, .Id = row, .Cost = CanBuild(row) ? Unit(row).Cost : 0});
+    }
+  }
+}
+
+void WishForProjects(const Route& route, Wishes& wishes) {
+  Wishes decisions;
+  for (const Item_Project* project : Game().CurPlanItemInfo) {
+    if (!route.Buys(project->ID)) continue;
+    (IsDecision(project->ID) ? decisions : wishes)
+        .push_back({.On = Shelf::Projects, .Id = project->ID, .Cost = static_cast<double>(project->Cost)});
+  }
+  // A decision withdraws what else is on offer, and is only taken once the crew has had its say.
+  const bool story_waits = CurrentLink() == chat_link::kStop || chat_link::IsGate(CurrentLink());
+  if (wishes.empty() && story_waits) wishes = decisions;
+}
+
+void WishForSafety(const Route& route, Wishes& wishes) {
+  bool is_threatened = false;
+  for (const Info_Culture* culture : Game().CurCulture) {
+    if (culture->IsDead || !Record().DeterTipComplete) continue;
+    is_threatened |= culture->IsAttacking;
+    const bool is_spared = std::ranges::count(route.Spares, culture->ID) > 0;
+    const bool is_target = StaysBare(route) ? culture->ID == 0 && culture->UnderAttackNum == 0 : culture->IsAttacking;
+    if (is_target && !is_spared && !culture->IsUnderAttack) wishes.push_back(Strike(*culture));
+  }
+  const Item_Project& covers = Game().FacilityAt(Facility::CoveringRing);
+  if (is_threatened && !StaysBare(route) && CanBuild(covers.ID) && covers.CurCount * 3 < covers.CurMaxNum * 2) {
+    wishes.push_back(Unit(covers.ID));
+  }
+}
+
+Wishes Investments(const Route& route) {
+  Wishes wishes;
+  for (const ItemInfoBase* row : Game().CurBuildItemInfo) {
+    if (!row->As<Item_Project>() || row->ID < Facility::SolarArray || !CanBuild(row->ID)) continue;
+    if (row->ID == Facility::CoveringRing && StaysBare(route)) continue;
+    if (row->ID >= Facility::XRayer && NeglectsShield(route)) continue;
+    wishes.push_back(Unit(row->ID));
+  }
+  for (const Item_Project* upgrade : Game().CurUpgradeItemInfo) {
+    // Near enough, an upgrade doubles the facilities it names.
+    double gain = 0;
+    for (const int row : FacilitiesNamed(script::UpgradeScripts().at(upgrade->ID).Names())) {
+      gain += Game().FacilityRates[row];
+    }
+    wishes.push_back({.On = Shelf::Upgrades, .Id = upgrade->ID, .Cost = static_cast<double>(upgrade->Cost), .Gain = gain});
+  }
+  return wishes;
+}
+
+bool IsImpulseBuy(const Wish& wish) {
+  if (wish.Cost > IncomePerSecond() * kPocketMoneySeconds) return false;
+  const bool is_defence = Record().StarEngaged && wish.Id >= Facility::XRayer;
+  return wish.On == Shelf::Upgrades || is_defence || Game().FacilityAt(wish.Id).CurCount == 0;
+}
+
+double SecondsToAfford(double cost) { return std::max(cost - Game().CurPower, 0.0) / IncomePerSecond(); }
+
+}  // namespace
+
+std::string Wish::ToString() const {
+  constexpr std::array kNouns{"facility", "project", "upgrade"};
+  const char* noun = What == Kind::Strike ? "a strike on civilisation" : kNouns[static_cast<int>(On)];
+  return engine::Format("{0} {1} for {2:N0}", noun, Id, Cost);
+}
+
+bool IsCrankingWorthIt() { return Record().ClickAdd * kTapsPerSecond > Game().BuildRates / 4; }
+
+double IncomePerSecond() {
+  return std::max(1.0, Game().TotalRates + (IsCrankingWorthIt() ? Record().ClickAdd * kTapsPerSecond : 0));
+}
+
+std::optional<Wish> NextWish(const Route& route) {
+  Wishes needs;
+  WishForProjects(route, needs);
+  WishForGate(route, needs);
+  WishForSafety(route, needs);
+  std::optional<Wish> need;
+  if (!needs.empty()) need = std::ranges::min(needs, {}, &Wish::Cost);
+  if (need && need->Cost <= Game().CurPower) return need;
+
+  const double horizon = std::max(kQuickPaybackSeconds, need ? SecondsToAfford(need->Cost) : 0);
+  std::optional<Wish> best;
+  double best_seconds = 0;
+  for (const Wish& wish : Investments(route)) {
+    const double payback = IsImpulseBuy(wish) ? 0 : wish.Cost / std::max(wish.Gain, 1e-9);
+    const double seconds = SecondsToAfford(wish.Cost) + payback;
+    if (payback > horizon || (need && wish.Cost > need->Cost) || (best && seconds >= best_seconds)) continue;
+    best = wish;
+    best_seconds = seconds;
+  }
+  return best ? best : need;
+}
+
+}  // namespace velmora::autoplay

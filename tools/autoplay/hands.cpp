@@ -1,0 +1,126 @@
+#include "tools/autoplay/hands.h"
+
+#include <algorithm>
+#include <array>
+
+#include "state/data_manager.h"
+
+namespace velmora::autoplay {
+namespace {
+
+namespace ui = engine::ui;
+
+constexpr float kPatienceSeconds = 2;
+
+struct ShelfNames {
+  const char *Tab, *List;
+};
+constexpr std::array<ShelfNames, 3> kShelves{
+    {{"btn_Build", "list_Bulids"}, {"btn_Plan", "list_Plans"}, {"btn_Upgrade", "list_Upgrade"}}};
+
+// The ways out of everything that can cover the pages.
+constexpr std::array kWaysOut{"win_Warning/btn_Close",    "win_Advertising/btn_Close", "win_AdvOffLine/btn_Close",
+                              "win_AdvRT/btn_Close",      "win_Deterrence/btn_Close",  "page_Setting/btn_Return",
+                              "btn_ReturnCentreII"};
+
+template <class Records>
+int PlaceIn(const Records& visible, int id) {
+  const auto found = std::ranges::find_if(visible, [&](const auto* record) { return record->ID == id; });
+  if (found == visible.end()) throw OutOfReach("entry " + std::to_string(id) + " is not in its list");
+  return static_cast<int>(found - visible.begin());
+}
+
+int PlaceOn(Shelf shelf, int id) {
+  const DataManager& game = DataManager::Instance();
+  if (shelf == Shelf::Facilities) return PlaceIn(game.CurBuildItemInfo, id);
+  return PlaceIn(shelf == Shelf::Projects ? game.CurPlanItemInfo : game.CurUpgradeItemInfo, id);
+}
+
+}  // namespace
+
+bool Hands::ClearTheWay() {
+  if (ui::Spotlight* guide = finger_.ActiveGuide()) {
+    finger_.Press(*guide->Targets().front());
+    return true;
+  }
+  for (const char* way_out : kWaysOut) {
+    if (!finger_.CanPress(way_out)) continue;
+    finger_.Press(way_out);
+    return true;
+  }
+  return false;
+}
+
+void Hands::AnswerEvent(int button) { PressOnceReachable("win_PopEvent/btn_" + std::to_string(button + 1)); }
+
+void Hands::Crank(int turns) {
+  ui::Widget& crank = finger_.Get("btn_Main");
+  for (int turn = 0; turn < turns; ++turn) finger_.Press(crank);
+}
+
+void Hands::PressChatRow(int row) {
+  TurnTo(kChat);
+  if (finger_.CanPress("btn_Bottom")) finger_.Press("btn_Bottom");
+  const DataManager& game = DataManager::Instance();
+  ui::Container& line = finger_.ScrollToRow(finger_.Get<ui::List>("list_Dialogbox"), PlaceIn(game.CurChatItemInfo, row));
+  const bool is_option = game.AllChatItemInfo[row]->CurType == ItemType::Item_PlayerChoose;
+  finger_.Press(is_option ? line : line.Child("btn_OpenContent"));
+}
+
+void Hands::Buy(Shelf shelf, int id) {
+  TurnTo(kShop);
+  const ShelfNames& names = kShelves[static_cast<int>(shelf)];
+  if (!finger_.Sees(names.List)) finger_.Press(names.Tab);
+  const int place = PlaceOn(shelf, id);
+  auto& list = finger_.Get<ui::List>(names.List);
+  const auto buy_button = [&]() -> ui::Widget& {
+    // The list is drawn anew whenever it changes, and the row may then be another's.
+    if (PlaceOn(shelf, id) != place || !list.RowAt(place)) throw OutOfReach("the list moved");
+    return list.RowAt(place)->Child("btn_Expense");
+  };
+  ui::Container& row = finger_.ScrollToRow(list, place);
+  if (!finger_.CanPress(buy_button())) finger_.Press(row.Child("btn_Project"));
+  finger_.WaitUntil([&] { return finger_.CanPress(buy_button()); }, kPatienceSeconds);
+  finger_.Press(buy_button());
+}
+
+void Hands::Strike(int civilisation) {
+  TurnTo(kShip);
+  const std::string entry = "btn_Deter_" + std::to_string(PlaceIn(DataManager::Instance().CurCulture, civilisation));
+  if (!finger_.CanPress(entry)) finger_.Press("btn_DeterMenu");
+  PressOnceReachable(entry);
+  PressOnceReachable("win_Deterrence/btn_Unlock");
+  PressOnceReachable("win_Deterrence/btn_Confirm");
+}
+
+void Hands::ChooseLanguage(int language) {
+  finger_.Press("btn_Setting");
+  finger_.Wait(0.5f);
+  if (!finger_.Sees("btn_Language")) finger_.Press(finger_.Get<ui::Container>("list_Btn").ChildAt(1));
+  for (int press = 0; press < 2 && DataManager::Instance().CurData->Language != language; ++press) {
+    PressOnceReachable("btn_Language");
+  }
+}
+
+bool Hands::BeginNewRound() {
+  if (!finger_.CanPress("btn_EndRestart")) return false;
+  finger_.Press("btn_EndRestart");
+  return true;
+}
+
+void Hands::TurnTo(Page page) {
+  const int& shown = DataManager::Instance().CurPageIndex;
+  while (shown != page) {
+    const int before = shown;
+    finger_.Press(shown < page ? "btn_Right" : "btn_Left");
+    if (!finger_.WaitUntil([&] { return shown != before; }, kPatienceSeconds)) throw OutOfReach("the page does not turn");
+    finger_.Wait(0.3f);
+  }
+}
+
+void Hands::PressOnceReachable(std::string_view path) {
+  finger_.WaitUntil([&] { return finger_.CanPress(path); }, kPatienceSeconds);
+  finger_.Press(path);
+}
+
+}  // namespace velmora::autoplay

@@ -1,0 +1,142 @@
+#include "tools/autoplay/player.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "state/data_manager.h"
+#include "story/chat_link.h"
+#include "story/scripts.h"
+
+namespace velmora::autoplay {
+namespace {
+
+constexpr float kReadingSeconds = 0.45f;  // Two of these to a chat line.
+constexpr float kLongestFrame = 10;
+constexpr double kLongWaitSeconds = 150;  // A player does not sit through more than this.
+constexpr double kMissileSeconds = 16;
+constexpr double kStallSeconds = 3 * 3600;
+constexpr double kEndingSeconds = 900;
+constexpr int kMostFailures = 200;
+
+const DataManager& Game() { return DataManager::Instance(); }
+const PlayerData& Record() { return *Game().CurData; }
+int CurrentLink() { return Game().AllChatItemInfo[Record().CurChatIndex]->NextID; }
+
+}  // namespace
+
+int Player::Play(const Plan& plan) {
+  const Journal& log = sitting_.Log;
+  const double stop_at = log.PlaySeconds + plan.Seconds;
+  const auto next_reopening = [&] { return log.PlaySeconds + plan.ReopenEvery * whim_.Range(0.5f, 1.5f); };
+  double reopen_at = next_reopening();
+  ending_ = -1;
+  while (ending_ < 0 && Record().CurChatIndex < plan.UntilRow && log.PlaySeconds < stop_at) {
+    if (log.PlaySeconds >= reopen_at) {
+      sitting_.Reopen();
+      reopen_at = next_reopening();
+    }
+    if (plan.Idle) {
+      sitting_.Pass(platform::HeadlessPlatform::kFrameSeconds);
+    } else {
+      TakeTurn(plan);
+    }
+    if (!plan.Idle || plan.Seconds == Plan::kNever) CheckProgress();
+  }
+  return ending_;
+}
+
+void Player::TakeTurn(const Plan& plan) try {
+  if (Game().CurEndCreditIndex >= 0 && Record().CurChatIndex > 0 && !Record().IsWarp && Game().CurStarIndex == kLastStar &&
+      CurrentLink() == chat_link::kStop) {
+    WatchTheEnding();
+  } else if (!Record().IsStart || !Record().IsWarp) {
+    sitting_.Pass(kReadingSeconds);
+  } else if (Record().CurPopEventIdnex != kNoEvent) {
+    hands_.AnswerEvent(whim_.Range(0, 3));
+  } else if (hands_.ClearTheWay() || Read()) {
+    // That was the turn.
+  } else if (plan.Language >= 0 && plan.Language != Record().Language) {
+    hands_.ChooseLanguage(plan.Language);
+  } else if (const auto wish = Record().PageCount > 2 ? NextWish(route_) : std::nullopt) {
+    Pursue(*wish);
+  } else {
+    doing_ = "there is nothing to buy";
+    WaitFor(Plan::kNever);
+  }
+  failures_ = 0;
+} catch (const OutOfReach& failure) {
+  ++failures_;
+  last_failure_ = failure.what();
+  sitting_.Pass(kReadingSeconds);
+}
+
+// Answers the open choice, or unfolds a text that has just arrived.
+bool Player::Read() {
+  const int row = Record().CurChatIndex;
+  if (CurrentLink() == chat_link::kChoice) {
+    doing_ = "answering";
+    const int first = row - 2, option = route_.OptionAt(first);
+    hands_.PressChatRow(first + (option >= 0 ? option : whim_.Range(0, 3)));
+    return true;
+  }
+  const auto folds = script::Folds();
+  const auto latest = std::ranges::upper_bound(folds, row, {}, &script::Fold::CrewLine) - folds.begin();
+  if (std::exchange(next_fold_, static_cast<int>(latest)) + 1 != latest) return false;
+  hands_.PressChatRow(folds[latest - 1].CrewLine);
+  return true;
+}
+
+void Player::Pursue(const Wish& wish) {
+  doing_ = "saving up for " + wish.ToString();
+  if (wish.Cost > Game().CurPower) return WaitFor(wish.Cost);
+  doing_ = "trying to get " + wish.ToString();
+  if (wish.What == Wish::Kind::Missile) {
+    if (sitting_.Log.PlaySeconds < missile_lands_at_) return sitting_.Pass(1);
+    missile_lands_at_ = sitting_.Log.PlaySeconds + kMissileSeconds;
+  }
+  if (wish.What == Wish::Kind::Strike) {
+    hands_.Strike(wish.Id);
+  } else {
+    hands_.Buy(wish.On, wish.Id);
+  }
+  sitting_.Log.NotePurchase();
+}
+
+void Player::WaitFor(double energy) {
+  const double fixed_wait = FixedWaitLeft();
+  // A player who means to lose the shield has to stay and see it fall.
+  const bool must_stay = Record().StarEngaged && route_.NeglectsShieldAt == Game().CurStarIndex;
+  if (fixed_wait > kLongWaitSeconds && !must_stay) return sitting_.StayAway(fixed_wait);
+  if (IsCrankingWorthIt() && sitting_.Hand.CanPress("btn_Main")) return hands_.Crank(3);
+
+  const bool story_waits = CurrentLink() == chat_link::kStop || chat_link::IsGate(CurrentLink());
+  double seconds = story_waits ? (energy - Game().CurPower) / IncomePerSecond() : 0;
+  if (fixed_wait > 0) seconds = std::min(seconds, fixed_wait);
+  sitting_.Pass(static_cast<float>(std::clamp<double>(seconds, kReadingSeconds, kLongestFrame)));
+}
+
+void Player::WatchTheEnding() {
+  const int ending = Game().CurEndCreditIndex;
+  const double give_up_at = sitting_.Log.PlaySeconds + kEndingSeconds;
+  while (!hands_.BeginNewRound()) {
+    if (sitting_.Log.PlaySeconds > give_up_at) throw Stalled("the credits never offer a new round");
+    sitting_.Pass(0.1f);
+  }
+  if (!sitting_.Hand.WaitUntil([] { return Record().IsStart && Record().CurChatIndex > 0; }, 60)) {
+    throw Stalled("the new round does not begin");
+  }
+  ending_ = ending;
+}
+
+void Player::CheckProgress() {
+  const double now = sitting_.Log.PlaySeconds;
+  // The introduction goes round and round for a player who never cranks.
+  const int row = std::max(Record().CurChatIndex, chat_link::kFirstStoryRow - 1);
+  if (std::exchange(last_row_, row) != row) last_progress_at_ = now;
+  if (now - last_progress_at_ < kStallSeconds && failures_ < kMostFailures) return;
+  throw Stalled(engine::Format("the story stands at row {0}, star {1}, with {2:N0} energy and {3:N1} a second: {4}{5}",
+                               Record().CurChatIndex, Game().CurStarIndex, Game().CurPower, Game().TotalRates, doing_,
+                               failures_ > 0 ? "; " + last_failure_ : ""));
+}
+
+}  // namespace velmora::autoplay

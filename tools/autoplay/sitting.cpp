@@ -1,0 +1,71 @@
+#include "tools/autoplay/sitting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "state/data_manager.h"
+#include "state/time_text.h"
+#include "story/chat_link.h"
+
+namespace velmora::autoplay {
+namespace {
+
+constexpr float kFingerSeconds = 5 * platform::HeadlessPlatform::kFrameSeconds;
+
+std::optional<engine::DateTime> TimeOfSave(platform::HeadlessPlatform& machine) {
+  const std::string path = machine.Device.DataFolder + "/ReadMe.json";
+  if (!machine.Disk.Exists(path)) return std::nullopt;
+  const auto save = nlohmann::json::parse(machine.Disk.Read(path), nullptr, false);
+  if (!save.is_object() || !save.contains("LastTime") || !save["LastTime"].is_string()) return std::nullopt;
+  return engine::DateTime::Parse(save["LastTime"].get<std::string>());
+}
+
+// Shots and missiles move by the frame, so they only fly true at the real frame rate.
+bool HasThingsInFlight(const PlayerData& record) { return record.StarEngaged || record.IsShowTar; }
+
+}  // namespace
+
+Sitting::Sitting(platform::HeadlessPlatform& machine, std::uint64_t seed)
+    : Hand([this] { Pass(kFingerSeconds); }), machine_(machine), seed_(seed) {
+  if (const auto saved_at = TimeOfSave(machine)) machine.Time.Set(*saved_at);
+  Reopen();
+}
+
+void Sitting::Pass(float seconds) {
+  constexpr float kRealFrame = platform::HeadlessPlatform::kFrameSeconds;
+  if (HasThingsInFlight(*DataManager::Instance().CurData)) {
+    seconds = kRealFrame * std::ceil(seconds / kRealFrame - 0.01f);
+    machine_.Run(seconds);
+  } else {
+    machine_.Frame(seconds);
+  }
+  Log.NotePlay(seconds, FixedWaitLeft() > 0);
+}
+
+void Sitting::StayAway(double seconds) {
+  engine::Current().SetPaused(true);
+  machine_.Time.Jump(seconds);
+  engine::Current().SetPaused(false);
+  Log.NoteAbsence(seconds);
+}
+
+void Sitting::AwaitSave() {
+  const PlayerData& record = *DataManager::Instance().CurData;
+  for (const int today = record.CurDay; record.CurDay == today;) machine_.Frame();
+}
+
+void Sitting::Reopen() {
+  game_.reset();
+  game_.emplace(machine_.Services(), seed_++);
+}
+
+double FixedWaitLeft() {
+  const DataManager& game = DataManager::Instance();
+  const PlayerData& record = *game.CurData;
+  if (!chat_link::IsGate(game.AllChatItemInfo[record.CurChatIndex]->NextID)) return 0;
+  const auto left = [](float length, const std::string& start) { return length > 0 ? length - SecondsSince(start) : 0; };
+  return std::max({0.0, left(record.FinishTime, record.CompletionTimes), left(record.DelayTime, record.StartDelayTime)});
+}
+
+}  // namespace velmora::autoplay
