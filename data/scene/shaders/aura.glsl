@@ -14,6 +14,6 @@ void main() {
   float burnt = Saturate(passed * 2.5);
   float front = 1.0 / (1.0 + passed * passed * 90.0);
   vec3 light = _Color * burnt * (0.12 + cracks.r) + _Bright * front * Saturate(passed * 3.0 + 1.0);
-  o_color = vec4(Burn(light), burnt * 0.85) * Coverage(radius);
+  o_color = vec4(Burn(light), burnt * 0.6) * Coverage(radius);
 }
 #endif

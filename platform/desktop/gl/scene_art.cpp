@@ -37,8 +37,14 @@ void MeasureBounds(const engine::MeshData& data, SceneMesh& mesh) {
   std::vector<Vec3> points;
   for (const auto& vertex : data.Vertices) points.push_back(std::bit_cast<Vec3>(vertex.Position));
   for (const auto& lamp : data.Lamps) points.push_back(std::bit_cast<Vec3>(lamp.Position));
-  for (const Vec3& point : points) mesh.Center += point / static_cast<float>(points.size());
-  for (const Vec3& point : points) mesh.Radius = std::max(mesh.Radius, glm::distance(point, mesh.Center));
+  if (points.empty()) return;
+  Vec3 low = points[0], high = points[0];
+  for (const Vec3& point : points) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  mesh.Center = (high + low) / 2.0f;
+  mesh.Extent = (high - low) / 2.0f;
 }
 
 }  // namespace

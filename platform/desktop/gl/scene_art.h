@@ -17,8 +17,7 @@ struct SceneMesh {
   BufferName Vertices, Indices;
   std::vector<std::uint32_t> SlotEnds;
   std::vector<engine::MeshLamp> Lamps;
-  engine::Vec3 Center{0};  // Of a sphere that holds it all.
-  float Radius = 0;
+  engine::Vec3 Center{0}, Extent{0};  // Of a box that holds it all; the extent is half its size.
 
   void Draw(std::size_t slot) const;
 };

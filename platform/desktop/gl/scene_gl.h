@@ -75,6 +75,8 @@ class SceneTarget {
 
   void DrawInto(glm::ivec2 size);
   void BindPicture(int unit = 0) const;
+  // Pixel for pixel, into the framebuffer that is bound.
+  void CopyToBound() const;
   glm::ivec2 Size() const { return size_; }
 
  private:

@@ -48,7 +48,7 @@ void SceneMeshes::Add(const engine::MeshRenderer& renderer, SceneArt& art, const
   if (std::min({scale.x, scale.y, scale.z}) < kSmallestScale) return;
   const SceneMesh& mesh = art.Mesh(renderer.Mesh);
   const Vec3 center = node.ToWorld(mesh.Center);
-  if (!view.Sees(center, mesh.Radius * std::max({scale.x, scale.y, scale.z}))) return;
+  if (!view.Sees(center, glm::length(mesh.Extent * scale))) return;
 
   for (std::size_t slot = 0; slot < mesh.SlotEnds.size(); ++slot) {
     const Material& material =
@@ -66,6 +66,19 @@ void SceneMeshes::Add(const engine::MeshRenderer& renderer, SceneArt& art, const
                  light * presence * BlinkOf(lamp, view.Time)},
                 view);
     }
+  }
+}
+
+void SceneMeshes::Cover(SceneCoverage& coverage, const SceneView& view) const {
+  for (const Piece& piece : draws_) {
+    if (piece.Material->Pass == RenderPass::Backdrop) continue;
+    const engine::Mat4 to_clip = view.ToClip * piece.Node->WorldMatrix();
+    std::array<engine::Vec4, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vec3 side = Vec3(i % 2, i / 2 % 2, i / 4) * 2.0f - 1.0f;
+      corners[i] = to_clip * engine::Vec4(piece.Mesh->Center + piece.Mesh->Extent * side, 1);
+    }
+    coverage.Mark(corners);
   }
 }
 

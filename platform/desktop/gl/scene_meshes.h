@@ -12,9 +12,11 @@ namespace platform {
 class SceneMeshes {
  public:
   void Clear() { draws_.clear(); }
-  bool IsEmpty() const { return draws_.empty(); }
+
   // The mesh's lamps go to `lamps`.
   void Add(const engine::MeshRenderer& renderer, SceneArt& art, const SceneView& view, SceneSprites& lamps);
+  // Marks where the foreground's meshes may fall.
+  void Cover(SceneCoverage& coverage, const SceneView& view) const;
   // Near to far, so that hidden pixels are never shaded.
   void Draw(engine::RenderPass pass, SceneArt& art, const SceneView& view);
 

@@ -1,7 +1,6 @@
 #include "platform/desktop/gl/scene_renderer.h"
 
 #include "engine/core/log.h"
-#include "platform/desktop/gl/scene_sky.h"
 
 namespace platform {
 namespace {
@@ -47,14 +46,14 @@ void SceneRenderer::Draw(GLuint framebuffer, glm::ivec2 size) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const auto bind_picture = [&] { finish ? picture_.DrawInto(size) : Bind(framebuffer, size); };
   bind_picture();
-  Attempt([&] { DrawBackdrop(*camera, view); });
-  if (!meshes_.IsEmpty() || !sprites_.IsEmpty()) {
+  Attempt([&] { DrawBackdrop(*camera, view, size); });
+  if (!coverage_.IsEmpty()) {
     DrawForeground(view, size.x * size.y > kMostSupersampledPixels ? size : size * 2);
     bind_picture();
     foreground_.BindPicture();
     Attempt([&] {
       art_.UseShader("copy");
-      art_.DrawScreen();
+      coverage_.Draw(art_, size);
     });
   }
   if (finish) Attempt([&] { finish_.Draw(picture_, *finish, art_, framebuffer); });
@@ -91,12 +90,16 @@ void SceneRenderer::Gather(const SceneView& view) {
     Attempt([&] { sprites_.Add(*line, view); });
   for (const engine::TrailRenderer* trail : engine::TrailRenderer::Running())
     Attempt([&] { sprites_.Add(*trail, view); });
+
+  coverage_.Clear();
+  meshes_.Cover(coverage_, view);
+  sprites_.Cover(coverage_, view);
 }
 
-void SceneRenderer::DrawBackdrop(const engine::Camera& camera, const SceneView& view) {
+void SceneRenderer::DrawBackdrop(const engine::Camera& camera, const SceneView& view, glm::ivec2 size) {
   glEnable(GL_BLEND);
   if (camera.Clear == engine::CameraClear::Sky) {
-    DrawSky(art_, view);
+    sky_.Draw(art_, view, size);
   } else {
     ClearTo(camera.Background, GL_COLOR_BUFFER_BIT);
   }

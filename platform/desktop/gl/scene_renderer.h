@@ -8,6 +8,7 @@
 #include "platform/desktop/gl/scene_finish.h"
 #include "platform/desktop/gl/scene_globes.h"
 #include "platform/desktop/gl/scene_meshes.h"
+#include "platform/desktop/gl/scene_sky.h"
 
 namespace platform {
 
@@ -19,14 +20,16 @@ class SceneRenderer {
 
  private:
   void Gather(const SceneView& view);
-  void DrawBackdrop(const engine::Camera& camera, const SceneView& view);
+  void DrawBackdrop(const engine::Camera& camera, const SceneView& view, glm::ivec2 size);
   void DrawForeground(const SceneView& view, glm::ivec2 size);
   void Attempt(const auto& step);
 
   SceneArt art_;
+  SceneSky sky_;
   SceneGlobes globes_;
   SceneMeshes meshes_;
   SceneSprites sprites_, backdrop_sprites_;
+  SceneCoverage coverage_;
   SceneFinish finish_;
   SceneTarget foreground_{true}, picture_;
   engine::Sky plain_sky_;

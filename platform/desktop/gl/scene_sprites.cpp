@@ -44,10 +44,6 @@ void SceneSprites::Clear() {
   for (auto& [picture, vertices] : quads_) vertices.clear();
 }
 
-bool SceneSprites::IsEmpty() const {
-  return std::ranges::all_of(quads_, [](const auto& entry) { return entry.second.empty(); });
-}
-
 void SceneSprites::Add(const std::string& picture, const engine::Spark& spark, const SceneView& view) {
   const float half = spark.Size / 2;
   Vec3 middle = spark.Position - spark.Streak / 2.0f;
@@ -118,8 +114,18 @@ void SceneSprites::AddRibbon(const engine::Material& material, const SceneView& 
   }
 }
 
+void SceneSprites::Cover(SceneCoverage& coverage, const SceneView& view) const {
+  std::array<engine::Vec4, 4> corners;
+  for (const auto& [picture, vertices] : quads_) {
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      corners[i % 4] = view.ToClip * engine::Vec4(vertices[i].Position, 1);
+      if (i % 4 == 3) coverage.Mark(corners);
+    }
+  }
+}
+
 void SceneSprites::Draw(SceneArt& art, const SceneView& view) const {
-  if (IsEmpty()) return;
+  if (std::ranges::all_of(quads_, [](const auto& entry) { return entry.second.empty(); })) return;
   view.Apply(art.UseShader("sprite"));
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);

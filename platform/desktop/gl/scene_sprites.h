@@ -3,13 +3,13 @@
 #pragma once
 
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/render/particles.h"
 #include "engine/render/ribbons.h"
 #include "platform/desktop/gl/scene_art.h"
+#include "platform/desktop/gl/scene_coverage.h"
 #include "platform/desktop/gl/scene_view.h"
 
 namespace platform {
@@ -19,10 +19,11 @@ class SceneSprites {
   SceneSprites();
 
   void Clear();
-  bool IsEmpty() const;
+
   void Add(const std::string& picture, const engine::Spark& spark, const SceneView& view);
   void Add(const engine::LineRenderer& line, const SceneView& view);
   void Add(const engine::TrailRenderer& trail, const SceneView& view);
+  void Cover(SceneCoverage& coverage, const SceneView& view) const;
   void Draw(SceneArt& art, const SceneView& view) const;
 
  private:
