@@ -9,7 +9,7 @@ find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
-  fontconfig freetype2 harfbuzz libpng libunibreak libzip pugixml)
+  fontconfig freetype2 harfbuzz libpng libunibreak libzip pugixml stb)
 pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET glesv2 libcurl libnotify sdl2 SDL2_mixer)
 
 # For packing.

@@ -11,6 +11,7 @@
 #include "foundation/singleton.h"
 
 namespace engine {
+class AudioSource;
 class Bundle;
 }
 
@@ -39,7 +40,10 @@ class UIManager : public T_SingleTonBase<UIManager> {
   float DefaultSoundVolume = 0;  // The volume last given to the stage.
 
  private:
+  void PlaySound(const std::string& clip_name, float volume);
+
   std::map<std::string, PanelMaker> makers_;
+  engine::Handle<engine::AudioSource> speaker_;
 };
 
 }  // namespace velmora

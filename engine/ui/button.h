@@ -21,8 +21,8 @@ class Button : public Container {
 
  private:
   std::string sound_;
-  float held_scale_ = 1;
-  double released_at_ = -1e9;
+  float held_scale_ = 0.96f;
+  double released_at_ = kLongAgo;
   bool held_ = false;
 };
 

@@ -46,6 +46,7 @@ class Container : public Widget {
   Widget& Add(std::unique_ptr<Widget> child);
   std::unique_ptr<Widget> Remove(Widget& child);
 
+  Container* AsContainer() override { return this; }
   bool IsGroup() const { return group_; }
   // The id of the layout it was made from, such as "ui://row/plan"; empty for one written in place.
   const std::string& Url() const { return url_; }
@@ -60,6 +61,7 @@ class Container : public Widget {
   Rect Inside(Vec2 size) const { return {padding_.Min, size - padding_.Max}; }
 
   std::vector<std::unique_ptr<Widget>> children_;
+  BoxStyle box_;
   std::optional<Axis> flow_;
   float gap_ = 0;
   Rect padding_;   // Min is left and top, Max is right and bottom.
@@ -74,13 +76,16 @@ class Container : public Widget {
   Widget& Require(std::string_view path) const;
   Widget& Require(int index) const;
   Widget* FindNamed(std::string_view name) const;
-  Vec2 MeasureContent(Vec2 area);
+  // Whether a child takes part in the flow and in the container's size.
+  static bool Counts(const Widget& child);
+  // Whether its size depends on what the other children leave or make of the container's.
+  static bool Waits(const Widget& child, const Room& room);
+  void Include(const Widget& child, Vec2& content) const;
   void PlaceChildren(const Rect& inside, Vec2 content);
 
   std::vector<std::unique_ptr<Controller>> controllers_;
   std::vector<std::unique_ptr<Transition>> transitions_;
   std::string url_;
-  BoxStyle box_;
   std::optional<Color> scrim_;  // Covers the whole stage beneath the container, and stops presses.
   float justify_ = 0;           // Where a flow sits in spare room: 0 at the start, 1 at the end.
   bool group_ = false;

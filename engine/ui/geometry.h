@@ -11,6 +11,7 @@ namespace engine::ui {
 
 // Indexes a Vec2.
 enum Axis { kHorizontal = 0, kVertical = 1 };
+inline constexpr Axis kAxes[] = {kHorizontal, kVertical};
 
 struct Rect {
   Vec2 Min{0};
@@ -33,6 +34,14 @@ struct Placement {
   Vec2 Basis{1, 0};  // Where the inner x axis ends up.
   Vec2 Origin{0};
 
+  // Scales and turns about a point that stays where it is.
+  static Placement About(Vec2 pivot, float scale, float degrees) {
+    const float radians = glm::radians(degrees);
+    Placement placement{degrees == 0 ? Vec2{scale, 0} : Vec2{std::cos(radians), std::sin(radians)} * scale};
+    placement.Origin = pivot - placement.Turn(pivot);
+    return placement;
+  }
+
   Vec2 Turn(Vec2 v) const { return {Basis.x * v.x - Basis.y * v.y, Basis.y * v.x + Basis.x * v.y}; }
   Vec2 Apply(Vec2 p) const { return Turn(p) + Origin; }
   Rect Apply(const Rect& r) const {
@@ -45,7 +54,6 @@ struct Placement {
     return Vec2{Basis.x * v.x + Basis.y * v.y, Basis.x * v.y - Basis.y * v.x} /
            std::max(Basis.x * Basis.x + Basis.y * Basis.y, 1e-12f);
   }
-  float Scale() const { return std::hypot(Basis.x, Basis.y); }
   Placement operator*(const Placement& inner) const { return {Turn(inner.Basis), Apply(inner.Origin)}; }
 };
 
@@ -66,6 +74,8 @@ struct Span {
   bool Hugs = false;  // As large as its content, where it would otherwise fill the parent.
   float Least = 0;
   std::optional<Length> Most;
+
+  float Margins(float room) const { return (Start ? Start->In(room) : 0) + (End ? End->In(room) : 0); }
 };
 
 }  // namespace engine::ui

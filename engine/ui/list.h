@@ -18,6 +18,7 @@ class List : public ScrollPane {
 
   using ScrollPane::ScrollPane;
 
+  // A row whose id is empty is left out.
   void SetProvider(Provider provider) { provider_ = std::move(provider); }
   void SetRenderer(Renderer renderer) { renderer_ = std::move(renderer); }
   int Count() const { return count_; }
@@ -41,7 +42,7 @@ class List : public ScrollPane {
 
   // A layout pass asks for each row it shows; rows it does not ask for go back to the stock.
   void BeginRows();
-  Container& ShowRow(int index);
+  Container* ShowRow(int index);
   void EndRows();
 
  private:
@@ -52,8 +53,10 @@ class List : public ScrollPane {
     bool Wanted = false;
   };
 
-  Container& TakeFromStock(const std::string& url);
+  Container& TakeFromStock(std::string_view url);
+  void Render(Row& row);
   void Shelve(Container& row);
+  float ColumnWidth(float width) const;
   // Shows and measures one line of rows, and returns its height with the gap below it.
   float MeasureLine(int line, float width);
   void MeasureEnd(Vec2 view);
@@ -68,8 +71,9 @@ class List : public ScrollPane {
   RowHeights lines_;
   int count_ = 0;
   int columns_ = 1;
-  float guess_ = 0;  // The height of a line that has not been seen yet.
-  bool passing_ = false;
+  float guess_ = 120;  // The height of a line that has not been seen yet.
+  int counted_ = 0;  // The count at the last layout.
+  int first_line_ = 0;  // The first line in view at the last layout.
 };
 
 }  // namespace engine::ui

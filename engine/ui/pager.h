@@ -16,6 +16,7 @@ class Pager : public List {
   void TurnPages(int by, bool animated = true);
 
  protected:
+  void Configure(Attributes& attributes) override;
   Vec2 Arrange(const Room& room) override;
   void Paint(Painter& painter) override { Container::Paint(painter); }
   bool BeginDrag(Axis axis) override;
@@ -25,6 +26,7 @@ class Pager : public List {
 
  private:
   void UpdateLimit();
+  int NearestPage(double position) const;
 
   int grabbed_page_ = 0;
 };

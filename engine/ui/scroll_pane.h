@@ -34,6 +34,7 @@ class ScrollPane : public Container {
   bool BeginDrag(Axis axis) override;
   void Drag(Vec2 point, Vec2 moved) override;
   void EndDrag(Vec2 velocity) override;
+  bool Halt() override;
   bool Wheel(float notches) override;
   bool Step(float seconds) override;
 
@@ -46,7 +47,8 @@ class ScrollPane : public Container {
 
  private:
   double content_height_ = 0;
-  float step_ = 0;
+  double moved_at_ = kLongAgo;
+  float step_ = 100;
   bool swipe_enabled_ = true;
 };
 

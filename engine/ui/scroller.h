@@ -22,6 +22,8 @@ class Scroller {
   // The goal may lie past the limit: if the limit grows on the way, the glide goes on to the new one.
   void GlideTo(double goal);
 
+  // Ends a fling, and answers whether it was a fast one.
+  bool Halt();
   void Grab();
   void Pull(double by);
   void Fling(double velocity);
@@ -35,7 +37,7 @@ class Scroller {
   double limit_ = 0;
   double velocity_ = 0;
   std::optional<double> goal_;
-  float glide_time_ = 0;
+  float lingered_ = 0;
   bool held_ = false;
 };
 

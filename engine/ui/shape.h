@@ -19,6 +19,8 @@ class Shape : public Widget {
   Widget* Pick(Vec2 point) override;
 
  private:
+  Rect Reach();
+
   BoxStyle style_;
   std::optional<Vec2> arc_;  // Start and sweep in degrees, clockwise from the top.
   float extent_ = 1;

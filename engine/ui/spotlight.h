@@ -27,12 +27,9 @@ class Spotlight : public Container {
   Widget* Pick(Vec2 point) override;
 
  private:
-  struct Hole {
-    Rect Area;  // In the spotlight's own space.
-    float Radius = 0;
-  };
-
-  std::vector<Hole> Holes();
+  bool IsUncovered(Widget& target);
+  // In its own space, from the top down.
+  std::vector<Rect> Holes();
   void PlaceCaption(const Rect& hole);
 
   std::vector<std::string> paths_;

@@ -38,6 +38,7 @@ class Stage {
 
   // The design size is shown whole, as large as the screen allows; the root gets whatever room is left over.
   void SetDesignSize(Vec2 size);
+  Vec2 DesignSize() const { return design_size_; }
   void SetScreenSize(Vec2 pixels);
   Vec2 ScreenSize() const { return screen_size_; }
   Vec2 Size() const { return screen_size_ / scale_; }  // In design units.
@@ -61,6 +62,8 @@ class Stage {
   void Update(float seconds);
   // The frame to draw, valid until the next call. It is empty while the stage is not Drawn.
   const DrawList& Paint();
+  // The same for one widget by itself, at `scale` pixels to the design unit.
+  const DrawList& Paint(Widget& widget, float scale);
 
   // The widget that would be handed a press at a pixel; null if none would.
   Widget* WidgetAt(Vec2 pixel);
@@ -81,8 +84,7 @@ class Stage {
 
   // For widgets.
   double Time() const { return time_; }
-  Fonts& GetFonts();
-  Atlas& GetAtlas();
+  Fonts& GetFonts() { return *fonts_; }
   void Wake(Widget& widget);
   void Run(Transition& transition);
 
@@ -96,7 +98,10 @@ class Stage {
   void LayoutTree(Widget& top);
   Widget* Pick(Vec2 point);
   Widget* TopPopUp();
-  void FeedKey(const InputEvent& event);
+  void FeedKey(Key key);
+  void DropHiddenFocus();
+  void FontsChanged();
+  const DrawList& Record(Vec2 pixels, float scale, const std::function<void(Painter&)>& draw);
   void StepTransitions(float seconds);
   void StepWidgets(float seconds);
 

@@ -30,18 +30,14 @@ class Text : public Widget {
   Vec2 Arrange(const Room& room) override;
   void Paint(Painter& painter) override;
 
-  const TextLayout& Laid();
-  // Where the laid-out text's top left corner lies in the box.
-  Vec2 Corner();
-
-  TextStyle style_;
-
  private:
+  const TextLayout& Laid();
   void Restyle();
 
+  TextStyle style_;
   std::string text_;
   TextLayout layout_;
-  Room laid_for_;
+  Vec2 laid_for_{0};
   Room given_;
   float vertical_align_ = 0.5f;
   int font_version_ = -1;

@@ -23,6 +23,7 @@ class TextInput : public Widget {
   // What the keyboard does. Text past the field's limit, counted in code points, is dropped.
   void Type(std::string_view text);
   void Compose(std::string_view unfinished);
+  bool IsComposing() const { return !unfinished_.empty(); }
   void Apply(Edit edit);
 
  protected:
@@ -33,7 +34,7 @@ class TextInput : public Widget {
 
  private:
   const TextLayout& Laid(const std::string& shown);
-  float CaretX(int character) const;
+  float CaretX(std::size_t character) const;
 
   std::u32string text_;
   std::u32string unfinished_;
@@ -43,7 +44,7 @@ class TextInput : public Widget {
   TextStyle style_;
   std::size_t caret_ = 0;
   std::size_t limit_ = 0;
-  float slide_ = 0;  // How far the text is moved left to keep the caret in view.
+  float left_ = 0;  // Where the text begins; it slides left to keep the caret in view.
 };
 
 }  // namespace engine::ui

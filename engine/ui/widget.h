@@ -45,6 +45,10 @@ class Widget : public Object {
   // The names from the stage down to here, for messages.
   std::string Path() const;
 
+  // Whether it is `other`, or somewhere inside it.
+  bool IsWithin(const Widget& other) const;
+  virtual Container* AsContainer() { return nullptr; }
+
   // This widget as a more special kind. Throws LayoutError if it is not one.
   template <class T>
   T& As() {
@@ -74,6 +78,8 @@ class Widget : public Object {
   Vec2 Size();
   // The box it covers on the stage, in design units.
   Rect Bounds();
+  // As much of that box as the panes around it leave in view.
+  Rect UnclippedBounds();
   // Puts its centre at a point of its parent (of the stage, for a pop-up).
   void MoveTo(Vec2 centre);
   // Replaces the layout's rule for its place and size along one axis.
@@ -94,8 +100,14 @@ class Widget : public Object {
   struct Room {
     Vec2 Size{0};
     std::array<bool, 2> Fixed{};
+
+    bool IsFixed() const { return Fixed[kHorizontal] && Fixed[kVertical]; }
     bool operator==(const Room&) const = default;
   };
+
+  // More room than anything needs, and a time before anything happened.
+  static constexpr float kEndless = 1e6f;
+  static constexpr double kLongAgo = -1e9;
 
   virtual void Configure(Attributes& attributes);
   // Runs once the whole component that holds the widget has been built.
@@ -116,6 +128,8 @@ class Widget : public Object {
   virtual bool BeginDrag(Axis) { return false; }
   virtual void Drag(Vec2 /*point*/, Vec2 /*moved*/) {}
   virtual void EndDrag(Vec2 /*velocity*/) {}
+  // A press landed in it. Answers true if it was moving so fast that the press meant only to stop it.
+  virtual bool Halt() { return false; }
   virtual bool Wheel(float /*notches*/) { return false; }
   // Runs every frame after Stage::Wake, until it returns false.
   virtual bool Step(float /*seconds*/) { return false; }
@@ -124,6 +138,8 @@ class Widget : public Object {
   // Brings this widget's layout up to date now, even if it is hidden.
   void Settle();
   Rect Box() const { return {Vec2{0}, size_}; }
+  // The size it takes in a room when its content wants this one.
+  Vec2 Fit(Vec2 wanted, const Room& room) const;
   Placement ToStage() const;
 
   std::array<Span, 2> spans_;
@@ -153,6 +169,10 @@ class Widget : public Object {
   void Layout(const Rect& area);
   void Measure(Vec2 area);
   void Position(const Rect& area);
+  bool Hugs(Axis axis) const;
+  bool FollowsParent(Axis axis) const;
+  // Where input that it does not want goes next.
+  Widget* Surrounding() const;
   bool NeedsPlace() const { return IsVisible() || settling_; }
   void SetOnPage(bool on_page);
   void VisibilityChanged();
@@ -169,7 +189,7 @@ class Widget : public Object {
   Pose pose_;
   Ambience ambience_;
   Color color_{1, 1, 1, 1};
-  double shown_at_ = -1e9;
+  double shown_at_ = kLongAgo;
   float alpha_ = 1;
   bool visible_ = true;
   bool on_page_ = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct TextLayout {
   std::vector<PlacedGlyph> Glyphs;
   Vec2 Size{0};  // Lines are aligned within Size.x, the width of the longest.
   int Lines = 0;
+  bool SplitsWord = false;  // Some word was longer than a line.
 };
 
 // `zoom` multiplies every size, to shrink a text into its box.

@@ -1,0 +1,54 @@
+#include "engine/ui/bitmaps.h"
+
+#include <stb/stb_image_resize.h>
+
+namespace engine::ui {
+
+Bitmap CornerMask::Draw() const {
+  // Two more, so that the straight edges can be sampled between equal neighbours.
+  const int side = Outer() + Inner() + 2;
+  const auto radius = static_cast<float>(Radius);
+  const auto width = static_cast<float>(Width);
+  const auto covered = [](float outside) { return std::clamp(0.5f - outside, 0.f, 1.f); };
+
+  Bitmap bitmap{{side, side}, Vec2{0}, {}};
+  bitmap.Pixels.reserve(static_cast<std::size_t>(side) * side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const Vec2 from_centre = Vec2(Outer() + Radius) - (Vec2(x, y) + 0.5f);
+      const float outside = glm::length(glm::max(from_centre, Vec2{0})) +
+                            std::min(std::max(from_centre.x, from_centre.y), 0.f) - radius;
+      float coverage = covered(outside);
+      if (What == Kind::Stroke) coverage -= covered(outside + width);
+      if (What == Kind::Outside) coverage = 1 - coverage;
+      if (What == Kind::Glow) coverage = (1 - coverage) * std::pow(std::clamp(1 - outside / width, 0.f, 1.f), 2.4f);
+      bitmap.Pixels.push_back(static_cast<std::uint8_t>(std::lround(coverage * 255)));
+    }
+  }
+  return bitmap;
+}
+
+float Brightness(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; }
+
+Bitmap ScalePicture(const Picture& picture, glm::ivec2 box, bool stretch, bool grey) {
+  if (picture.Pixels.empty()) return {};
+  const Vec2 own(picture.Width, picture.Height);
+  const Vec2 ratios = Vec2(box) / own;
+  const glm::ivec2 size = stretch ? box : glm::ivec2(glm::round(own * std::min(ratios.x, ratios.y)));
+  if (size.x <= 0 || size.y <= 0) return {};
+
+  Bitmap bitmap{size, (box - size) / 2, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
+  stbir_resize_uint8_generic(picture.Pixels.data(), picture.Width, picture.Height, 0, bitmap.Pixels.data(), size.x,
+                             size.y, 0, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_CATMULLROM,
+                             STBIR_COLORSPACE_LINEAR, nullptr);
+  for (std::size_t at = 0; at < bitmap.Pixels.size(); at += 4) {
+    std::uint8_t* pixel = &bitmap.Pixels[at];
+    if (grey) std::fill_n(pixel, 3, static_cast<std::uint8_t>(Brightness(Color(pixel[0], pixel[1], pixel[2], 0))));
+    for (int channel = 0; channel < 3; ++channel) {
+      pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,78 @@
+// The painter's state, and how quads reach the draw list.
+#include "engine/ui/painter.h"
+
+namespace engine::ui {
+
+Painter::Painter(DrawList& list, Atlas& atlas, Fonts& fonts, Vec2 pixels, float scale)
+    : list_(list), atlas_(atlas), fonts_(fonts), scale_(scale), state_{{.Basis = {scale, 0}}, {Vec2{0}, pixels}} {
+  list.Size = pixels;
+  list.Vertices.clear();
+  list.Indices.clear();
+  list.Batches.clear();
+  list.Texture = &atlas;
+}
+
+void Painter::Grey() {
+  constexpr float kGreyAlpha = 0.5f;
+  if (!state_.Grey) Fade(kGreyAlpha);
+  state_.Grey = true;
+}
+
+bool Painter::Clip(const Rect& area) {
+  const Rect pixels = state_.ToPixels.Apply(area);
+  state_.Clip = state_.Clip.Within({glm::round(pixels.Min), glm::round(pixels.Max)});
+  return !state_.Clip.IsEmpty();
+}
+
+bool Painter::Sees(const Rect& area) const { return !state_.ToPixels.Apply(area).Within(state_.Clip).IsEmpty(); }
+
+bool Painter::IsUpright() const { return state_.ToPixels.Basis == Vec2{scale_, 0}; }
+
+Rect Painter::Snap(const Rect& area) const {
+  if (!IsUpright()) return area;
+  // The size is rounded apart from the place, so that a box keeps its size as it moves.
+  const Vec2 corner = (glm::round(state_.ToPixels.Apply(area.Min)) - state_.ToPixels.Origin) / scale_;
+  return {corner, corner + glm::max(glm::round(area.Size() * scale_), Vec2{1}) / scale_};
+}
+
+Color Painter::Shade::At(Vec2 point) const {
+  if (From == To) return From;
+  return glm::mix(From, To, std::clamp((point - Across.Min)[Along] / Across.Size()[Along], 0.f, 1.f));
+}
+
+void Painter::AddVertex(Vec2 point, Vec2 texel, Color color) {
+  if (state_.Grey) color = Color(Vec3(Brightness(color)), color.a);
+  const float alpha = std::clamp(color.a * state_.Alpha, 0.f, 1.f) * 255;
+  const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * alpha + 0.5f); };
+  list_.Vertices.push_back({state_.ToPixels.Apply(point), texel, {byte(color.r), byte(color.g), byte(color.b), byte(1)}});
+}
+
+void Painter::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, bool textured) {
+  auto& batches = list_.Batches;
+  if (batches.empty() || batches.back().Textured != textured || batches.back().Clip != state_.Clip) {
+    batches.push_back({state_.Clip, static_cast<int>(list_.Indices.size()), 0, textured});
+  }
+  list_.Indices.insert(list_.Indices.end(), {a, b, c, a, c, d});
+  batches.back().IndexCount += 6;
+}
+
+void Painter::Quad(const Rect& area, const Rect& texels, const Shade& shade, bool textured) {
+  constexpr float kSliver = 0.01f;
+  if (area.Grown(-kSliver).IsEmpty() || !Sees(area)) return;
+  const auto first = static_cast<std::uint32_t>(list_.Vertices.size());
+  const auto add = [&](Vec2 point, Vec2 texel) { AddVertex(point, texel, shade.At(point)); };
+  add(area.Min, texels.Min);
+  add({area.Max.x, area.Min.y}, {texels.Max.x, texels.Min.y});
+  add(area.Max, texels.Max);
+  add({area.Min.x, area.Max.y}, {texels.Min.x, texels.Max.y});
+  AddQuad(first, first + 1, first + 2, first + 3, textured);
+}
+
+void Painter::Fill(const Rect& area, const Shade& shade) {
+  // Below this many pixels, reading white from the atlas costs less than starting a new batch.
+  constexpr float kWorthOwnBatch = 8000;
+  const Vec2 pixels = area.Size() * scale_;
+  Quad(area, {Vec2{Atlas::kWhite}, Vec2{Atlas::kWhite}}, shade, pixels.x * pixels.y < kWorthOwnBatch);
+}
+
+}  // namespace engine::ui
