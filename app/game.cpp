@@ -5,8 +5,10 @@
 #include "app/sequences.h"
 #include "engine/assets/scene_load.h"
 #include "engine/components.h"
+#include "foundation/fps_logger.h"
 #include "foundation/game_manager.h"
 #include "scene/scene_setup.h"
+#include "foundation/replacers.h"
 
 namespace velmora {
 
@@ -14,6 +16,11 @@ void RegisterComponents() {
   engine::RegisterEngineComponents();
   RegisterSceneComponents();
   engine::RegisterComponent<GameManager>("GameManager");
+  engine::RegisterComponent<T_FPSLogger>("T_FPSLogger");
+  engine::RegisterComponent<TextReplace>("TextReplace");
+  engine::RegisterComponent<ImgReplace>("ImgReplace");
+  engine::RegisterComponent<CodeTextReplace>("CodeTextReplace");
+  engine::RegisterComponent<CodeImgReplace>("CodeImgReplace");
   engine::RegisterComponent<Sequences>("Sequences");
 }
 

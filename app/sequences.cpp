@@ -11,6 +11,7 @@
 #include "services/analytics/service_analytics.h"
 #include "services/notifications/notification_console.h"
 #include "services/third_plugins_init.h"
+#include "foundation/ui_manager.h"
 #include "state/data_manager.h"
 
 namespace velmora {
@@ -46,7 +47,7 @@ void Sequences::WhenStarted() {
   ResManager::Instance().Init();
   TimerManager::Instance().Init(kTickMilliseconds);
   DataManager::Instance().Init();
-  // UIManager::Instance().Init();
+  UIManager::Instance().Init();
   // FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
   AudioManager::Instance().Init(Owner().Child(kAudioChild));
   CamManager::Instance().Init();
@@ -62,7 +63,7 @@ void Sequences::EachFrame() {
   TimerManager::Instance().TimerUpdata();
   // the current flow's Updata
   DataManager::Instance().OnUpdata();
-  // UIManager::Instance().OnUpdata();
+  UIManager::Instance().OnUpdata();
   AudioManager::Instance().OnUpdata();
   CamManager::Instance().OnUpdata();
   ModelManager::Instance().OnUpdata();
@@ -73,7 +74,7 @@ void Sequences::WhenPaused(bool paused) {
   if (!state.CurData) return;
   if (!paused) return state.OfflineEarnings();
   state.ChoseOutLine();
-  // UIManager::Instance().OnAppPause();
+  UIManager::Instance().OnAppPause();
   GameManager::Instance().PushInfo(PushType::Offline, static_cast<int>(state.CurData->OutTime));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/render_components.h"
+#include "engine/ui/scene_widget.h"
 #include "engine/ui/ui_camera.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ void RegisterEngineComponents() {
   RegisterComponent<TargetGroup>("TargetGroup");
   RegisterComponent<VirtualCamera>("VirtualCamera");
   RegisterComponent<UiCamera>("UiCamera");
+  RegisterComponent<ui::SceneText>("SceneText");
+  RegisterComponent<ui::SceneImage>("SceneImage");
 }
 
 }  // namespace engine

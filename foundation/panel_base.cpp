@@ -16,7 +16,7 @@ void PanelBase::ShowPanel(const std::string& package_name, const std::string& pa
   if (first_show) {
     if (stage.GetPackage().Name() != package_name) throw ui::LayoutError(package_name + " is not loaded");
     off_stage_ = stage.Create("ui://" + panel_name);
-    CMP = off_stage_.get();
+    CMP = off_stage_->AsContainer();
   }
   // Sized before it draws itself, because its lists are measured as they are filled.
   FitScreen();

@@ -7,6 +7,7 @@
 
 namespace engine::ui {
 class Container;
+class Widget;
 }
 
 namespace velmora {
@@ -44,7 +45,7 @@ class PanelBase {
   virtual void ResetPanel() {}
 
  private:
-  std::unique_ptr<engine::ui::Container> off_stage_;  // Owns CMP while the stage does not.
+  std::unique_ptr<engine::ui::Widget> off_stage_;  // Owns CMP while the stage does not.
 };
 
 }  // namespace velmora

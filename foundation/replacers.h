@@ -30,7 +30,7 @@ class ReplacerCore : public engine::Component {
   virtual void doRefesh() = 0;
 
   void WhenEnabled() override {
-    if (!m_target) m_target = Owner().template Find<T>();
+    if (!m_target) m_target = Owner().template Get<T>();
     MultiLanguageCtrl::Instance().Subscribe(this, [this] { Refesh(); });
   }
   void WhenDisabled() override { MultiLanguageCtrl::Instance().Unsubscribe(this); }

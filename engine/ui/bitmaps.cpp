@@ -3,6 +3,23 @@
 #include <stb/stb_image_resize.h>
 
 namespace engine::ui {
+namespace {
+
+void RoundCorners(Bitmap& bitmap, int radius) {
+  const Bitmap mask = CornerMask{CornerMask::Kind::Fill, radius}.Draw();
+  for (int y = 0; y < radius; ++y) {
+    for (int x = 0; x < radius; ++x) {
+      for (const int row : {y, bitmap.Size.y - 1 - y}) {
+        for (const int column : {x, bitmap.Size.x - 1 - x}) {
+          std::uint8_t& alpha = bitmap.Pixels[(row * bitmap.Size.x + column) * 4 + 3];
+          alpha = static_cast<std::uint8_t>(alpha * mask.Pixels[y * mask.Size.x + x] / 255);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
 
 Bitmap CornerMask::Draw() const {
   // Two more, so that the straight edges can be sampled between equal neighbours.
@@ -30,7 +47,8 @@ Bitmap CornerMask::Draw() const {
 
 float Brightness(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; }
 
-Bitmap ScalePicture(const Picture& picture, glm::ivec2 box, bool stretch, bool grey) {
+Bitmap ScalePicture(const Picture& picture, const PictureFit& fit) {
+  const auto [box, radius, stretch, grey] = fit;
   if (picture.Pixels.empty()) return {};
   const Vec2 own(picture.Width, picture.Height);
   const Vec2 ratios = Vec2(box) / own;
@@ -41,6 +59,7 @@ Bitmap ScalePicture(const Picture& picture, glm::ivec2 box, bool stretch, bool g
   stbir_resize_uint8_generic(picture.Pixels.data(), picture.Width, picture.Height, 0, bitmap.Pixels.data(), size.x,
                              size.y, 0, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_CATMULLROM,
                              STBIR_COLORSPACE_LINEAR, nullptr);
+  RoundCorners(bitmap, std::min({radius, size.x / 2, size.y / 2}));
   for (std::size_t at = 0; at < bitmap.Pixels.size(); at += 4) {
     std::uint8_t* pixel = &bitmap.Pixels[at];
     if (grey) std::fill_n(pixel, 3, static_cast<std::uint8_t>(Brightness(Color(pixel[0], pixel[1], pixel[2], 0))));

@@ -20,8 +20,15 @@ struct CornerMask {
   Bitmap Draw() const;
 };
 
+struct PictureFit {
+  glm::ivec2 Box{0};
+  int Radius = 0;  // Of the corners it is cut to.
+  bool Stretch = false;
+  bool Grey = false;
+};
+
 // A picture scaled into a box and centred there. Unless it is stretched, it keeps its proportions.
-Bitmap ScalePicture(const Picture& picture, glm::ivec2 box, bool stretch, bool grey);
+Bitmap ScalePicture(const Picture& picture, const PictureFit& fit);
 
 float Brightness(Color color);
 

@@ -42,10 +42,10 @@ void Image::Paint(Painter& painter) {
   if (swatch_) {
     painter.Box(Box(), BoxStyle::Plain(*swatch_, radius_), GetColor());
   } else if (picture_) {
-    painter.Image(Box(), picture_key_, [this] { return picture_; }, stretches_, GetColor());
+    painter.Image(Box(), picture_key_, [this] { return picture_; }, stretches_, radius_, GetColor());
   } else if (!source_.empty()) {
     const auto load = [this] { return GetStage().GetPackage().LoadPicture(source_); };
-    painter.Image(Box(), source_, load, stretches_, GetColor());
+    painter.Image(Box(), source_, load, stretches_, radius_, GetColor());
   }
 }
 

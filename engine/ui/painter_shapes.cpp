@@ -84,14 +84,15 @@ void Painter::Arc(const Rect& area, float start, float sweep, float width, Color
   }
 }
 
-void Painter::Image(const Rect& area, std::string_view name, const PictureSource& load, bool stretch, Color tint) {
+void Painter::Image(const Rect& area, std::string_view name, const PictureSource& load, bool stretch, float radius, Color tint) {
   if (!Sees(area)) return;
   const Rect box = Snap(area);
   const glm::ivec2 size{WholePixels(box.Size().x), WholePixels(box.Size().y)};
-  const std::uint64_t variant = KeyOf(SpriteFamily::Picture, stretch + 2 * state_.Grey, size.x, size.y);
+  const PictureFit fit{size, WholePixels(radius), stretch, state_.Grey};
+  const std::uint64_t variant = KeyOf(SpriteFamily::Picture, fit.Radius * 4 + fit.Grey * 2 + stretch, size.x, size.y);
   const Sprite& sprite = atlas_.Get(variant ^ (std::hash<std::string_view>{}(name) >> 4), [&] {
     const auto picture = load();
-    return picture ? ScalePicture(*picture, size, stretch, state_.Grey) : Bitmap{};
+    return picture ? ScalePicture(*picture, fit) : Bitmap{};
   });
   const Vec2 corner = box.Min + sprite.Offset / scale_;
   Quad({corner, corner + sprite.Texels.Size() / scale_}, sprite.Texels, Shade::Even(tint));

@@ -135,7 +135,6 @@ void Stage::LayoutTree(Widget& top) {
 }
 
 const DrawList& Stage::Paint() {
-  if (!Drawn) return Record(screen_size_, scale_, [](Painter&) {});
   Layout();
   return Record(screen_size_, scale_, [this](Painter& painter) {
     root_->Draw(painter);

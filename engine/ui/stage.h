@@ -60,7 +60,7 @@ class Stage {
   void CancelPress();
   // Advances transitions and scrolling, and brings the layout up to date.
   void Update(float seconds);
-  // The frame to draw, valid until the next call. It is empty while the stage is not Drawn.
+  // The frame to draw, valid until the next call.
   const DrawList& Paint();
   // The same for one widget by itself, at `scale` pixels to the design unit.
   const DrawList& Paint(Widget& widget, float scale);
@@ -76,7 +76,6 @@ class Stage {
   TextInput* Focus() const;
   void SetFocus(TextInput* field);
 
-  bool Drawn = true;
   float SoundVolume = 1;
   std::function<void(const std::string& clip, float volume)> OnSound;
   // The keyboard is wanted for a field at these pixels, or (given nothing) no longer wanted.

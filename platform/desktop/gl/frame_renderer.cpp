@@ -2,11 +2,21 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/ui/main_stage.h"
+#include "engine/ui/ui_camera.h"
+#include "platform/desktop/phone/overlay.h"
+
 namespace platform {
 
 void FrameRenderer::Draw() {
   const glm::ivec2 size = window_.PixelSize();
   scene_.Draw(0, size);
+  DrawInterface();
+}
+
+void FrameRenderer::DrawInterface() {
+  if (engine::UiCamera::ShowsInterface()) interface_.Draw(engine::ui::TheStage().Paint());
+  if (auto& overlay = engine::Current().Use<Overlay>(); overlay.IsUp()) phone_.Draw(overlay.GetStage().Paint());
 }
 
 engine::Picture FrameRenderer::Capture() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/picture.h"
 #include "platform/desktop/gl/scene_renderer.h"
+#include "platform/desktop/gl/ui_renderer.h"
 #include "platform/desktop/window.h"
 
 namespace platform {
@@ -17,8 +18,11 @@ class FrameRenderer {
   engine::Picture Capture();
 
  private:
+  void DrawInterface();
+
   const Window& window_;
   SceneRenderer scene_;
+  UiRenderer interface_, phone_;
 };
 
 }  // namespace platform
