@@ -5,13 +5,14 @@
 #include "foundation/res_manager.h"
 #include "foundation/tables/sensitive_word.h"
 #include "foundation/timer_manager.h"
+#include "foundation/ui_manager.h"
 #include "scene/cam_manager.h"
 #include "scene/model_manager.h"
 #include "scene/scene_setup.h"
+#include "screen/flow_path.h"
 #include "services/analytics/service_analytics.h"
 #include "services/notifications/notification_console.h"
 #include "services/third_plugins_init.h"
-#include "foundation/ui_manager.h"
 #include "state/data_manager.h"
 
 namespace velmora {
@@ -48,7 +49,7 @@ void Sequences::WhenStarted() {
   TimerManager::Instance().Init(kTickMilliseconds);
   DataManager::Instance().Init();
   UIManager::Instance().Init();
-  // FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
+  FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
   AudioManager::Instance().Init(Owner().Child(kAudioChild));
   CamManager::Instance().Init();
   ModelManager::Instance().Init();
@@ -61,7 +62,7 @@ void Sequences::WhenStarted() {
 void Sequences::EachFrame() {
   if (!GameManager::Instance().InitEnd) return;
   TimerManager::Instance().TimerUpdata();
-  // the current flow's Updata
+  if (FlowPathBase* flow = FlowPathManager::Instance().CurFlow()) flow->Updata();
   DataManager::Instance().OnUpdata();
   UIManager::Instance().OnUpdata();
   AudioManager::Instance().OnUpdata();
