@@ -48,7 +48,7 @@ TEST_F(BattleTest, ALossBelowZeroIsPricedAsNoneAndAResetCostsNothingSaved) {
   OpenAt(5);
   BuildAllDefences();
   Frame();
-  Build(Facility::Fortress, 2);
+  SetCount(Facility::Fortress, 2);
   Destroy(Unit(Ours(2), 0));
   EXPECT_EQ(CountOf(Facility::Fortress), 0);
   EXPECT_EQ(Record().CurBuildCounts[Facility::Fortress], -2);
@@ -138,7 +138,7 @@ TEST_F(BattleTest, ABrokenShieldIsRefilledAndTheFortressesRebuilt) {
   EXPECT_EQ(Record().CurPopEventIdnex, 17);
   EXPECT_TRUE(Record().IsChoiceModeOne);
   EXPECT_TRUE(Data().AllAchieve[5].IsActive);
-  EXPECT_EQ(Phone.Tracker.Named("missionFailed").size(), 1u);
+  EXPECT_EQ(Phone.Tracker().Named("missionFailed").size(), 1u);
   Frame();
   EXPECT_EQ(ActiveChildren(Ours(2)), 3);
 }
@@ -161,8 +161,8 @@ TEST_F(BattleTest, ABattleThatIsClosedAndOpenedGoesOnAsItWas) {
   BuildAllDefences();
   SendWaves(kFullWaves);
   Run(150);
-  Frame(0);
-  Frame(0);
+  // Time stands still, but the shots in flight land.
+  for (int frame = 0; frame < 300; ++frame) Frame(0);
   Data().RefreshData();
   const std::vector<CombatData> saved = Record().A2;
   const auto before = Snapshot(Running<CombatSystem>());

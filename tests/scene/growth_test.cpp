@@ -27,7 +27,7 @@ TEST_F(GrowthTest, ModelsFollowTheShareOfTheCountAndAZeroDivisorShowsNothingNew)
     int Count, Need, Shown;
   };
   for (const auto& [count, need, shown] : {Case{4, 25, 0}, {1, 2, 3}, {9, 0, 3}, {3, 2, 6}, {0, 0, 0}}) {
-    Build(Facility::StarRingFrame, count);
+    SetCount(Facility::StarRingFrame, count);
     Data().FacilityAt(Facility::StarRingFrame).NeedValue = need;
     Frame();
     EXPECT_EQ(ActiveChildren(InnerRing()), shown) << count << " of " << need;
@@ -54,10 +54,10 @@ TEST_F(GrowthTest, AFinishedRingGrowsThenTurnsAndLightsAndIsSoAtOnceWhenReopened
 TEST_F(GrowthTest, ALostRobotExplodes) {
   OpenAt(2);
   Data().FacilityAt(Facility::Robotcluster).CurMaxNum = 15;
-  Build(Facility::Robotcluster, 3);
+  SetCount(Facility::Robotcluster, 3);
   Frame();
   EXPECT_EQ(ActiveChildren(*Models().RobotsRoot), 3);
-  Build(Facility::Robotcluster, 2);
+  SetCount(Facility::Robotcluster, 2);
   Frame();
   EXPECT_EQ(ActiveChildren(*Models().RobotsRoot), 2);
   EXPECT_EQ(TimesPlayed("Explosion_Robot"), 1);

@@ -72,7 +72,7 @@ class SiegeTest : public SceneTest, public testing::WithParamInterface<Siege> {
 
     Outcome outcome;
     for (const Wave& wave : GetParam().Waves) {
-      Build(wave.Facility, std::max(CountOf(wave.Facility), wave.Count));
+      SetCount(wave.Facility, std::max(CountOf(wave.Facility), wave.Count));
       SendWaves(wave.Aliens);
       for (int frame = 0; frame < wave.Minutes * 60 * 45; ++frame) {
         if (frame % (kVisitSeconds * 45) == 0) visit();
@@ -94,7 +94,7 @@ TEST_P(SiegeTest, APlayerWhoKeepsRebuildingHoldsThePlanetAndBothSidesLoseUnits) 
   const Outcome outcome = Fight([] {
     // One purchase a visit, of the cheapest kind that is short.
     for (const int facility : kDefences) {
-      if (CountOf(facility) < Data().FacilityAt(facility).CurMaxNum) return Build(facility, CountOf(facility) + 1);
+      if (CountOf(facility) < Data().FacilityAt(facility).CurMaxNum) return SetCount(facility, CountOf(facility) + 1);
     }
   });
   EXPECT_EQ(outcome.ShieldsLost, 0);

@@ -54,7 +54,7 @@ TEST_F(VoyageTest, SkippedStagesAreNotReplayedButTheirModulesAreThere) {
   EXPECT_FALSE(Record().IsBuilded);
   EXPECT_EQ(TimesPlayed("3D_MainCabinEnter"), 0);
   EXPECT_EQ(TimesPlayed("3D_EngineEnter"), 1);
-  const auto steps = Phone.Tracker.Named("step");
+  const auto steps = Phone.Tracker().Named("step");
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.back(), (engine::Properties{{"curStep", "飞船拼装_4"}}));
 

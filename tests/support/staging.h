@@ -31,8 +31,8 @@ inline void BeginPlay() {
 }
 
 inline int CountOf(int facility) { return Data().FacilityAt(facility).CurCount; }
-inline void Build(int facility, int count) { Data().SetFacilityCount(facility, count); }
-inline void BuildAll(int facility) { Build(facility, Data().FacilityAt(facility).CurMaxNum); }
+inline void SetCount(int facility, int count) { Data().SetFacilityCount(facility, count); }
+inline void BuildAll(int facility) { SetCount(facility, Data().FacilityAt(facility).CurMaxNum); }
 
 inline constexpr std::array<int, 5> kDefences = {Facility::XRayer, Facility::OrbitNode, Facility::Fortress,
                                                  Facility::Rampart, Facility::AnnihilateCore};
