@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/debug_scenes.h"
 #include "app/sequences.h"
 #include "engine/assets/scene_load.h"
 #include "engine/components.h"
@@ -15,6 +16,7 @@ namespace velmora {
 void RegisterComponents() {
   engine::RegisterEngineComponents();
   RegisterSceneComponents();
+  RegisterDebugComponents();
   engine::RegisterComponent<GameManager>("GameManager");
   engine::RegisterComponent<T_FPSLogger>("T_FPSLogger");
   engine::RegisterComponent<TextReplace>("TextReplace");
@@ -24,9 +26,9 @@ void RegisterComponents() {
   engine::RegisterComponent<Sequences>("Sequences");
 }
 
-Game::Game(engine::Platform platform, std::uint64_t seed) : engine_(std::move(platform), seed) {
+Game::Game(engine::Platform platform, std::uint64_t seed, const std::string& debug_scene) : engine_(std::move(platform), seed) {
   RegisterComponents();
-  engine_.Use<engine::SceneList>().Files = {"main.xml"};
+  engine_.Use<engine::SceneList>().Files = {debug_scene.empty() ? "main.xml" : "debug/" + debug_scene + ".xml"};
   engine::SceneLoad(0).Activate();
   engine_.Frame(0);
   if (!GameManager::Instance().InitEnd) throw std::runtime_error("the game could not start");

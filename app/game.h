@@ -12,7 +12,8 @@ namespace velmora {
 class Game {
  public:
   // Loads the scene and runs the first frame, which starts everything up. Throws when that fails.
-  Game(engine::Platform platform, std::uint64_t seed);
+  // Given the name of a debug scene, it loads that one instead.
+  Game(engine::Platform platform, std::uint64_t seed, const std::string& debug_scene = "");
 
  private:
   engine::Engine engine_;

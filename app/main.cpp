@@ -16,6 +16,7 @@ namespace {
 
 struct Options {
   std::string DataFolder;
+  std::string Scene;
   std::pair<int, int> WindowSize{540, 960};
 };
 
@@ -27,6 +28,9 @@ void Describe(CLI::App& command_line, Options& options) {
       ->delimiter('x')
       ->check(CLI::Range(180, 8192))
       ->option_text("WxH");
+  command_line.add_option("--scene", options.Scene, "Open a debug screen instead of the game: effects or services")
+      ->check(CLI::IsMember({"effects", "services"}))
+      ->option_text("NAME");
 }
 
 void Play(const Options& options) {
@@ -37,7 +41,7 @@ void Play(const Options& options) {
       });
   platform::DesktopPlatform desktop(platform::DesktopDevice(options.DataFolder, velmora::Version()),
                                     {options.WindowSize.first, options.WindowSize.second}, velmora::Util::ToLanguageText);
-  const velmora::Game game(desktop.Services(), std::random_device()());
+  const velmora::Game game(desktop.Services(), std::random_device()(), options.Scene);
   desktop.Run();
 }
 

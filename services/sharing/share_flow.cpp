@@ -76,7 +76,8 @@ void ShareFlow::OnShareSuccess() {
   const bool may_bring_child = share_type_ == ShareType::ScreemShare || share_type_ == ShareType::StarChildShare;
   if (const auto action = share_success_event_) engine::Guarded(action);
   ShowInterface(true);
-  if (may_bring_child && !DataManager::Instance().CurData->IsNewYearChildCollected) {
+  const auto& record = DataManager::Instance().CurData;
+  if (may_bring_child && record && !record->IsNewYearChildCollected) {
     NetTime::GetCurNetTime(GrantChildAtNewYear);
   }
 }
