@@ -14,11 +14,12 @@ function(velmora_pack job output)
   set_property(DIRECTORY APPEND PROPERTY PACKED ${ASSETS}/${output})
 endfunction()
 
-# velmora_add_to(<bundle> FROM <folder> FILES <pattern>... [TOOL <converter> AS <extension>] [ALSO <pattern>...])
+# velmora_add_to(<bundle> FROM <folder> FILES <pattern>... [TOOL <converter> AS <extension> [WITH <option>]]
+#                [ALSO <pattern>...])
 # Each matching file joins the bundle under its path below the folder: as it is, or run through
-# `<converter> <source> <output>` and given the new extension. ALSO names files that the sources include.
+# `<converter> <source> <output> <option>` and given the new extension. ALSO names files that the sources include.
 function(velmora_add_to bundle)
-  cmake_parse_arguments(add "" "FROM;TOOL;AS" "FILES;ALSO" ${ARGN})
+  cmake_parse_arguments(add "" "FROM;TOOL;AS;WITH" "FILES;ALSO" ${ARGN})
   set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${add_FROM})
   list(TRANSFORM add_FILES PREPEND ${folder}/)
   file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE ${folder} ${add_FILES})
@@ -35,7 +36,7 @@ function(velmora_add_to bundle)
       cmake_path(GET file PARENT_PATH parent)
       file(MAKE_DIRECTORY ${parent})
       add_custom_command(OUTPUT ${file}
-        COMMAND ${add_TOOL} ${source} ${file}
+        COMMAND ${add_TOOL} ${source} ${file} ${add_WITH}
         DEPENDS ${add_TOOL} ${source} ${included}
         COMMENT "Making ${bundle}/${name}" VERBATIM)
     endif()

@@ -1,5 +1,7 @@
 #include "services/crash_report_controller.h"
 
+#include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "engine/phone/crash_reporter.h"
@@ -15,6 +17,13 @@ void CrashReportController::Init() {
   reporter.HandleUncaughtErrors();
 }
 
-void CrashReportController::Test() noexcept { std::stoi("hahah"); }
+void CrashReportController::Test() {
+  try {
+    std::stoi("hahah");
+  } catch (const std::invalid_argument&) {
+    // As if nothing had caught it. Left alone, the frame would log it and go on.
+    std::terminate();
+  }
+}
 
 }  // namespace velmora

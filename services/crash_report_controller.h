@@ -9,8 +9,8 @@ class CrashReportController : public SingletonMono<CrashReportController> {
  public:
   void Init();
 
-  // Crashes on purpose, to try the reporter: no guard further up gets to catch the error.
-  void Test() noexcept;
+  // Crashes on purpose, to try the reporter.
+  void Test();
 };
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// The pictures that can be shared. Those drawn beforehand are in data/share.
+// The pictures that can be shared. Those drawn beforehand are in data/resources/Share.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// Draws an SVG file into a PNG, large enough to be scaled down to any size it is shown at.
+// Draws an SVG file into a PNG, large enough to be scaled down to any size it is shown at, or else
+// (--exact) of the very size that it states.
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -29,7 +30,7 @@ RsvgRectangle StatedSize(RsvgHandle* drawing) {
   return size;
 }
 
-void Convert(const char* source, const char* output) {
+void Convert(const char* source, const char* output, bool exact) {
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(rsvg_handle_new_from_file(source, &error),
                                                                        g_object_unref);
@@ -37,7 +38,7 @@ void Convert(const char* source, const char* output) {
 
   const RsvgRectangle size = StatedSize(drawing.get());
   const double longer = std::max(size.width, size.height);
-  const double scale = std::clamp(longer * kPixelsPerUnit, kLeastSide, kLargestSide) / longer;
+  const double scale = exact ? 1 : std::clamp(longer * kPixelsPerUnit, kLeastSide, kLargestSide) / longer;
   const RsvgRectangle pixels{0, 0, std::round(size.width * scale), std::round(size.height * scale)};
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
@@ -53,12 +54,13 @@ void Convert(const char* source, const char* output) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: pack_picture <source.svg> <output.png>\n", stderr);
+  const bool exact = argc == 4 && argv[3] == std::string("--exact");
+  if (argc != 3 && !exact) {
+    std::fputs("usage: pack_picture <source.svg> <output.png> [--exact]\n", stderr);
     return 2;
   }
   try {
-    Convert(argv[1], argv[2]);
+    Convert(argv[1], argv[2], exact);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s:1: %s\n", argv[1], error.what());
     return 1;

@@ -50,7 +50,7 @@ void DesktopSdk::CheckRealName(std::function<void(int)> answer) {
 }
 
 void DesktopSdk::VerifyRealName(std::function<void(engine::VerificationAnswer)> answer) {
-  Ask("tx_Phone_RealName", [this, answer](bool yes) {
+  Ask("tx_Phone_RealName", "ui://art/identity", [this, answer](bool yes) {
     if (!yes) return Reply(answer, engine::VerificationAnswer{.Error = {1, "declined"}});
     Preferences().Set(kConfirmedKey, "yes");
     Reply(answer, engine::VerificationAnswer{.Verified = true, .State = kVerified});
@@ -58,7 +58,7 @@ void DesktopSdk::VerifyRealName(std::function<void(engine::VerificationAnswer)> 
 }
 
 void DesktopSdk::ShowExitDialog(std::function<void(engine::ExitAnswer)> answer) {
-  Ask("tx_Phone_Exit", [this, answer](bool yes) {
+  Ask("tx_Phone_Exit", "ui://art/exit", [this, answer](bool yes) {
     if (!yes) return;
     Reply(answer, engine::ExitAnswer::Game);
     engine::Current().Quit();
@@ -71,8 +71,8 @@ void DesktopSdk::Load(bool /*landscape*/, Answer answer) {
   Reply(answer, std::make_shared<Video>(*this), engine::SdkError{});
 }
 
-void DesktopSdk::Ask(const std::string& key, std::function<void(bool)> answer) {
-  TheOverlay().Show(MakeQuestion(key, std::move(answer)), text_);
+void DesktopSdk::Ask(const std::string& key, const std::string& emblem, std::function<void(bool)> answer) {
+  TheOverlay().Show(MakeQuestion(key, emblem, std::move(answer)), text_);
 }
 
 }  // namespace platform

@@ -25,7 +25,7 @@ class DesktopSdk final : public engine::SdkLayer, private engine::VideoSource {
   class Video;
 
   void Load(bool landscape, Answer answer) override;
-  void Ask(const std::string& key, std::function<void(bool)> answer);
+  void Ask(const std::string& key, const std::string& emblem, std::function<void(bool)> answer);
 
   template <class Callback, class... Arguments>
   void Reply(Callback callback, Arguments... arguments) {

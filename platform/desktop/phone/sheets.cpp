@@ -19,11 +19,12 @@ void Bind(Container& view, std::string_view button, const std::string& title, st
 
 class Question final : public Sheet {
  public:
-  Question(std::string key, std::function<void(bool)> answer) : key_(std::move(key)), answer_(std::move(answer)) {}
+  Question(std::string key, std::string emblem, std::function<void(bool)> answer) : key_(std::move(key)), emblem_(std::move(emblem)), answer_(std::move(answer)) {}
 
   const char* Layout() const override { return "ui://phone/question"; }
 
   void Fill(Container& view, const Translator& text) override {
+    view.SetIcon(emblem_);
     view.SetTitle(text(key_ + "_Title"));
     view.Child<Text>("body").SetText(text(key_ + "_Body"));
     Bind(view, "btn_Yes", text(key_ + "_Yes"), [this] { Answer(true); });
@@ -39,6 +40,7 @@ class Question final : public Sheet {
   }
 
   std::string key_;
+  std::string emblem_;
   std::function<void(bool)> answer_;
 };
 
@@ -121,8 +123,8 @@ class SharedPicture final : public Sheet {
 
 }  // namespace
 
-std::unique_ptr<Sheet> MakeQuestion(std::string key, std::function<void(bool)> answer) {
-  return std::make_unique<Question>(std::move(key), std::move(answer));
+std::unique_ptr<Sheet> MakeQuestion(std::string key, std::string emblem, std::function<void(bool)> answer) {
+  return std::make_unique<Question>(std::move(key), std::move(emblem), std::move(answer));
 }
 
 std::unique_ptr<Sheet> MakeInterlude(int showing, std::function<void()> ended) {
