@@ -29,6 +29,8 @@ TEST_P(Voyage, ReachesItsEndingThroughReopeningARevertAndASecondRound) {
     EXPECT_EQ(Game().CurEndCreditIndex, GetParam().Ending);
     EXPECT_EQ(Data().CurStarMapProgress, kLastStar);
     EXPECT_TRUE(std::ranges::is_sorted(Ids(Game().CurChatItemInfo)));
+    for (auto [a,b]:player.SecondsAtStar) printf("%d:%d ",a,b/60);
+    puts("");player.SecondsAtStar.clear(); //TMP
     Game().CurEndCreditIndex = -1;
     NewRound();
   }

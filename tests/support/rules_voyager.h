@@ -71,6 +71,9 @@ struct RulesVoyager {
     for (const auto* row : game.CurBuildItemInfo) {
       const auto* facility = row->As<velmora::Item_Project>();
       if (!facility || !facility->IsActive) continue;
+      // Unshielded robots are money thrown away, once the story has had its one.
+      const auto& shield = game.AllPlanItemInfo[velmora::kRadiationShieldProject];
+      if (facility->ID == velmora::Facility::Robotcluster && shield.IsShow) continue;
       const bool is_full = facility->CurCount >= facility->CurMaxNum;
       if (!is_full && Affords(*facility)) RulesRig::Build(facility->ID);
       if (is_full && facility->ID == velmora::Facility::CtrledNuclearBerg) game.BuildItemActions.Run(facility->ID);
