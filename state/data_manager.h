@@ -61,6 +61,11 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   void SaveRevertData();
   void ReadRevertData();
 
+  // ---- state/read_xml.cpp
+
+  // The XML text resource at that asset path, without its layout. Throws when it is missing or malformed.
+  static std::string ReadXML(const std::string& path);
+
   // ---- state/voyage.cpp
 
   // A new day of the ship's calendar; saves.

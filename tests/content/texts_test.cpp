@@ -1,4 +1,5 @@
 // Every text that a table, a layout or the code asks for exists in all three languages, with the same places.
+#include <algorithm>
 #include <filesystem>
 #include <set>
 

@@ -13,6 +13,8 @@ struct Route {
   std::set<int> FirstOptions = {};
 };
 
+void PrintTo(const Route& route, std::ostream* out) { *out << "ending " << route.Ending; }
+
 class Voyage : public RulesTest, public testing::WithParamInterface<Route> {};
 
 TEST_P(Voyage, ReachesItsEndingThroughReopeningARevertAndASecondRound) {
@@ -29,8 +31,6 @@ TEST_P(Voyage, ReachesItsEndingThroughReopeningARevertAndASecondRound) {
     EXPECT_EQ(Game().CurEndCreditIndex, GetParam().Ending);
     EXPECT_EQ(Data().CurStarMapProgress, kLastStar);
     EXPECT_TRUE(std::ranges::is_sorted(Ids(Game().CurChatItemInfo)));
-    for (auto [a,b]:player.SecondsAtStar) printf("%d:%d ",a,b/60);
-    puts("");player.SecondsAtStar.clear(); //TMP
     Game().CurEndCreditIndex = -1;
     NewRound();
   }

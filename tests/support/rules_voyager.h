@@ -2,7 +2,6 @@
 // the long waits by the clock. It earns every unit of energy it spends.
 #pragma once
 
-#include <map>
 #include <set>
 
 #include "story/chat_link.h"
@@ -26,7 +25,6 @@ struct RulesVoyager {
     DataManager& game = Rig.Game();
     PlayerData& data = Rig.Data();
     Rig.Step(1);
-    ++SecondsAtStar[game.CurStarIndex];
     if (game.IsAllowClick) game.ClickAdd(), game.ClickAdd();
     if (data.IsShowDeter) data.DeterTipComplete = true;
     if (!game.Scene().IsSequenceComplete()) Rig.Time.Jump(data.FinishTime);
@@ -46,7 +44,6 @@ struct RulesVoyager {
   RulesRig& Rig;
   std::set<int> Declined = {};      // Projects that it does not buy: the other side of each big choice.
   std::set<int> FirstOptions = {};  // Choices, by their first row, at which it takes the first option, not the second.
-  std::map<int, int> SecondsAtStar = {};
 
  private:
   static constexpr int kFleeEnding = 4506;
