@@ -23,9 +23,15 @@ void ExpectInEveryLanguage(const std::string& key, const fs::path& user) {
   }
 }
 
-// A key that the code completes, such as "tx_Speaker_" + name, must be the start of some key.
+// Some widgets are named like "tx_Title". Keys are grouped: "tx_UIDeter_Threat".
+bool IsWidgetName(const std::string& text) {
+  return text.starts_with("tx_") && text.find('_', 3) >= text.size() - 1;
+}
+
+// A key that the code completes, such as "tx_Phone_Exit" with "_Title", must be the start of some key.
 bool StartsAKey(std::string_view start) {
-  return std::ranges::any_of(LanguageTextDic::Instance().EN_content, [&](const auto& text) { return text.first.starts_with(start); });
+  return std::ranges::any_of(LanguageTextDic::Instance().EN_content,
+                             [&](const auto& text) { return text.first.starts_with(start); });
 }
 
 std::set<std::string> PlacesIn(const std::string& text) {
@@ -54,7 +60,8 @@ TEST_F(Texts, ExistForEveryKeyInATable) {
 
 TEST_F(Texts, ExistForEveryKeyInTheCodeAndTheLayouts) {
   int keys = 0;
-  for (const char* folder : {"foundation", "state", "story", "services", "scene", "screen", "platform", "app", "data"}) {
+  for (const char* folder :
+       {"foundation", "state", "story", "services", "scene", "screen", "platform", "app", "data"}) {
     if (!fs::exists(fs::path(VELMORA_SOURCE_DIR) / folder)) continue;
     for (const fs::path& file : fs::recursive_directory_iterator(fs::path(VELMORA_SOURCE_DIR) / folder)) {
       if (file.extension() != ".cpp" && file.extension() != ".h" && file.extension() != ".xml") continue;
@@ -63,8 +70,11 @@ TEST_F(Texts, ExistForEveryKeyInTheCodeAndTheLayouts) {
         if (!IsKey(std::string_view(source).substr(quote + 1))) continue;
         const auto end = source.find_first_of("\"{", quote + 1);
         const std::string key = source.substr(quote + 1, end - quote - 1);
-        const bool is_completed = key.ends_with('_') || source[end] == '{' || source.compare(end, 3, "\" +") == 0;
-        if (!is_completed || !StartsAKey(key)) ExpectInEveryLanguage(key, file);
+        if (IsWidgetName(key)) continue;
+        const bool is_open = key.ends_with('_') || source[end] == '{' || source.compare(end, 3, "\" +") == 0;
+        if (LanguageTextDic::Instance().EN_content.contains(key) || !StartsAKey(is_open ? key : key + "_")) {
+          ExpectInEveryLanguage(key, file);
+        }
         ++keys;
       }
     }
