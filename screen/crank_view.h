@@ -12,6 +12,7 @@ class CrankView : public View {
   explicit CrankView(MainViews& views);
 
   void Update();
+  ui::Button& Button() { return Btn_Center; }
   void ShowBtn(bool is_show);
   // Ends a hold until the button is pressed again.
   void LetGo() { BtnTouched = false; }

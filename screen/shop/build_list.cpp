@@ -29,14 +29,6 @@ bool IsFull(const Item_Project& item) { return item.CurCount >= item.CurMaxNum; 
 
 ItemInfoBase* BuildList::Record(int index) const { return RecordAt(DataInstance.CurBuildItemInfo, index); }
 
-ui::Widget* BuildList::ButtonOf(int facility, const char* name) {
-  for (ui::Container* row : list_.RowsInView()) {
-    const ItemInfoBase* record = Record(row->Data);
-    if (record && record->ID == facility) return row->FindChild(name);
-  }
-  return nullptr;
-}
-
 void BuildList::Describe(const Item_Project& item, ui::Container& button, ui::Container& buy) {
   if (IsFull(item) && item.Cost >= 0) button.SetTitle(kFullPrice);
   button.Child("img_Max").SetVisible(IsFull(item) && !IsMissile(item));

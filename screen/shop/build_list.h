@@ -9,9 +9,6 @@ class BuildList final : public ShopList {
  public:
   explicit BuildList(MainViews& views) : ShopList(views, "list_Bulids", ShopTab::Facilities) {}
 
-  // A button of that facility's row; null while the row is out of view.
-  ui::Widget* ButtonOf(int facility, const char* name);
-
  private:
   int Count() const override { return static_cast<int>(DataInstance.CurBuildItemInfo.size()); }
   ItemInfoBase* Record(int index) const override;

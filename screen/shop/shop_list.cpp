@@ -63,6 +63,13 @@ void ShopList::Update() {
   PreItemIndex = CurItemIndex;
 }
 
+void ShopList::PointAt(ui::Spotlight& overlay, int id, ui::Widget* also) {
+  for (ui::Container* row : list_.RowsInView()) {
+    const Item_Project* item = ItemOf(*row);
+    if (item && item->ID == id) overlay.SetTargets({item->IsUnfold ? &row->Child("btn_Expense") : row, row, also});
+  }
+}
+
 Item_Project* ShopList::ItemOf(const ui::Container& row) const {
   ItemInfoBase* record = Record(row.Data);
   return record ? record->As<Item_Project>() : nullptr;

@@ -63,6 +63,10 @@ bool ShopView::FirstProjectWaits() const {
 }
 
 void ShopView::GuideFirstPurchases() {
+  if (views_.Guides.IsShown(Guide::FirstProject)) {
+    // The crank stays within reach, because the energy may have to be made first.
+    Plans.PointAt(views_.Guides.TipMask(Guide::FirstProject), kFirstProject, &views_.Crank.Button());
+  }
   if (Ctr_ProjectType.Page() != ShopTab::Facilities) return;
   const bool first_array_waits = DataInstance.CurPower >= kFirstArrayEnergy && CurData.CurStarIndex == 1 &&
                                  DataInstance.FacilityAt(Facility::SolarArray).CurCount == 0;
@@ -83,9 +87,7 @@ void ShopView::GuideToSolarArray() {
   const Guide step = expanded ? Guide::BuyFacility : Guide::OpenFacility;
   views_.Guides.Hide(expanded ? Guide::OpenFacility : Guide::BuyFacility);
   views_.Guides.TeachOnce(step);
-  if (ui::Widget* button = Builds.ButtonOf(Facility::SolarArray, expanded ? "btn_Expense" : "btn_Project")) {
-    views_.Guides.TipMask(step).SetTargets({button});
-  }
+  Builds.PointAt(views_.Guides.TipMask(step), Facility::SolarArray);
 }
 
 }  // namespace velmora
