@@ -26,7 +26,7 @@ InterludeView::InterludeView(MainViews& views) : View(views) {
                             {"txt_Prevue_3", "tx_UIPrevue_3_2"},
                             {"txt_Prevue_4", "tx_UIPrevue_4"}});
   CMP.Child<ui::Text>("txt_Version").SetText(engine::Machine().Device.AppVersion);
-  Txt_Warp.SetText(Phrase("tx_PnaelMain_WarpTip", kLastStar - CurData.CurStarIndex));
+  views.Captions.Bind([this] { WriteStarsAhead(kLastStar - CurData.CurStarIndex); });
 
   Trs_Revert.SetHook(kBack, [this] { RevertBack(); });
   DataInstance.SetRevert([this] { Trs_Revert.Play(); });
@@ -66,7 +66,10 @@ void InterludeView::RevertBack() {
 // The arrival has not been recorded yet, so the stars ahead are counted from the one being left.
 void InterludeView::ShowWarpEndTip() {
   Trs_BlackOut.Play();
-  const int ahead = kLastStar - 1 - CurData.PreStarIndex;
+  WriteStarsAhead(kLastStar - 1 - CurData.PreStarIndex);
+}
+
+void InterludeView::WriteStarsAhead(int ahead) {
   Txt_Warp.SetText(ahead == 0 ? Phrase("tx_PnaelMain_WarpEndTip") : Phrase("tx_PnaelMain_WarpTip", ahead));
 }
 

@@ -17,6 +17,7 @@ class InterludeView : public View {
   void GameStartBack();
   void RevertBack();
   void ShowWarpEndTip();
+  void WriteStarsAhead(int ahead);
   void AskForNewYearGreeting();
   void NewYearTimeCheck(std::uint64_t time);
 

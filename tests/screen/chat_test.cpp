@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "tests/screen/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class ChatTest : public ScreenTest {
+ protected:
+  ui::List& Chat() { return finger.Get<ui::List>("list_Dialogbox"); }
+
+  ui::Container& Line(int id, ItemType type) {
+    const auto& lines = State().CurChatItemInfo;
+    const auto found = std::ranges::find_if(
+        lines, [&](const auto* line) { return line->ID == id && line->CurType == type; });
+    if (found == lines.end()) throw OutOfReach("line " + std::to_string(id) + " is not in the chat");
+    return finger.ScrollToRow(Chat(), static_cast<int>(found - lines.begin()));
+  }
+
+  // Lets the story run by itself from one row to a later one.
+  void Tell(int from, int to) {
+    State().ShowChatItem(from, true);
+    ASSERT_TRUE(finger.WaitUntil([to] { return Save().CurChatIndex == to; }, 60));
+    Run(0.7);
+  }
+};
+
+TEST_F(ChatTest, AChoiceIsAnsweredOnceHoweverFastItIsTapped) {
+  BeginVoyage();
+  Tell(147, 150);
+  finger.QueueTap(Line(148, ItemType::Item_PlayerChoose));
+  finger.QueueTap(Line(149, ItemType::Item_PlayerChoose));
+  Run(0.5);
+  ASSERT_EQ(Save().AddPlayerItems.size(), 1);
+  EXPECT_FALSE(State().AllChatItemInfo[154]->IsShow) << "the second option's branch";
+  const std::string option = Say(Save().AddPlayerItems[0].CurChatInfo);
+  EXPECT_EQ("> " + Line(148, ItemType::Item_PlayerImport).Child<ui::Text>("txt_PlayerImport").GetText(),
+            option);
+}
+
+TEST_F(ChatTest, OnlyTheFirstLineOfARunNamesItsSpeaker) {
+  BeginVoyage();
+  Tell(144, 150);
+  ui::Container& first = Line(144, ItemType::Item_NpcImport);
+  EXPECT_TRUE(first.Child("lod_NPCIcon").IsShown());
+  EXPECT_EQ(first.Child<ui::Text>("txt_Speaker").GetText(), Say("tx_Speaker_ronke"));
+  ui::Container& second = Line(145, ItemType::Item_NpcImport);
+  EXPECT_FALSE(second.Child("lod_NPCIcon").IsShown());
+  EXPECT_FALSE(second.Child("txt_Speaker").IsShown());
+}
+
+TEST_F(ChatTest, AFoldedTextOpensAndCloses) {
+  BeginVoyage();
+  Tell(140, 150);
+  const auto unfold = [&]() -> ui::Button& {
+    return Line(140, ItemType::Item_NpcImport).Child<ui::Button>("btn_OpenContent");
+  };
+  finger.Press(unfold());
+  Run(0.5);
+  EXPECT_NE(Line(141, ItemType::Item_TxtContent).Child<ui::Text>("txt_Content").GetText(), "");
+  EXPECT_EQ(unfold().Title(), Say("tx_UICommon_HideContent"));
+  finger.Press(unfold());
+  EXPECT_FALSE(State().AllChatItemInfo[141]->IsShow);
+  EXPECT_EQ(unfold().Title(), Say("tx_UICommon_OpenContent"));
+  EXPECT_EQ(Save().CurChatIndex, 150) << "reading does not move the story";
+}
+
+TEST_F(ChatTest, FollowsNewLinesButLeavesAReaderInPeace) {
+  BeginVoyage();
+  Tell(124, 150);
+  EXPECT_TRUE(Chat().IsAtEnd());
+  EXPECT_GT(Chat().ScrollPosition(), 0);
+
+  finger.Swipe(Chat(), {0, 800});
+  const int reading = Chat().FirstInView();
+  Tell(159, 182);
+  EXPECT_EQ(Chat().FirstInView(), reading);
+}
+
+TEST_F(ChatTest, NewsReachesTheOtherPagesAndLeadsBack) {
+  BeginVoyage();
+  TurnTo(kShip);
+  EXPECT_FALSE(finger.CanPress("btn_NewInfo"));
+  Tell(124, 150);
+  EXPECT_EQ(Read("txt_News"), Say("tx_DataMana_NewInfo") + Say("tx_DataMana_NewChoice"));
+  TurnTo(kChat);
+  Press("btn_Bottom");
+  Run(1);
+  EXPECT_TRUE(Chat().IsAtEnd());
+  EXPECT_FALSE(finger.Sees("btn_Bottom"));
+
+  TurnTo(kShop);
+  State().AddChatImport("tx_SystemInput_2", ItemType::Item_SystemImport, 0, "tx_Culture_0_Name",
+                        "tx_Tag_0_Title", "tx_Tag_0_Info");
+  Run(0.5);
+  EXPECT_THAT(Read("txt_News"), HasSubstr(Say("tx_Culture_0_Name")));
+  EXPECT_THAT(Read("txt_News"), Not(HasSubstr("{")));
+  Press("btn_NewInfo");
+  EXPECT_EQ(State().CurPageIndex, kChat);
+  const std::string line = Chat().RowsInView().back()->Child<ui::Text>("txt_SystemImport").GetText();
+  EXPECT_THAT(line, HasSubstr(Say("tx_Tag_0_Title")));
+  EXPECT_THAT(line, testing::EndsWith("\n\n" + Say("tx_Tag_0_Info")));
+}
+
+}  // namespace
+}  // namespace velmora

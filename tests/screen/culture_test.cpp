@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "scene/model_manager.h"
+#include "tests/screen/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+class CultureTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    BeginWarVoyage();
+    Save().DeterTipComplete = Save().IsShowDeter = true;
+    State().OnCloseDeterBtn(false);
+    State().ShowCulture(0, true);
+    State().ShowCulture(1, true);
+    TurnTo(kShip);
+  }
+
+  void OpenWindow(int place) {
+    Press("btn_DeterMenu");
+    Press("btn_Deter_" + std::to_string(place));
+  }
+};
+
+TEST_F(CultureTest, TheBadgeAnnouncesNewsUntilTheMenuIsOpened) {
+  EXPECT_EQ(Read("txt_MenuTip"), Say("tx_UIDeter_NewCulture"));
+  EXPECT_FALSE(finger.CanPress("btn_Deter_0"));
+  Press("btn_DeterMenu");
+  EXPECT_TRUE(finger.CanPress("btn_Deter_1"));
+  EXPECT_FALSE(finger.CanPress("btn_Deter_2"));
+  Press("btn_DeterMenu");
+  EXPECT_FALSE(finger.Sees("txt_MenuTip"));
+
+  Info_Culture& culture = *State().CurCulture[1];
+  culture.Time_Attack = 360010;
+  State().AttackStart(culture);
+  Run(1);
+  EXPECT_EQ(Read("txt_MenuTip"), Say("tx_UIDeter_AttackWarning"));
+  OpenWindow(1);
+  EXPECT_THAT(Read("tx_InfoBlueForce"), HasSubstr("]100:00:0"));
+}
+
+TEST_F(CultureTest, AFindingOpensAndClosesAtATouchElsewhere) {
+  const Info_Tag& tag = State().AllTags.at(1);
+  State().CurCulture[0]->CurTags = {tag};
+  OpenWindow(0);
+  EXPECT_THAT(Read("tx_Label_0"), HasSubstr(Say(tag.Title)));
+  Press("tx_Label_0");
+  EXPECT_EQ(Read("win_Info/label_Info"), Say(tag.Info));
+  finger.PressAt({5, 5});
+  EXPECT_FALSE(finger.Sees("win_Info"));
+  Press("win_Deterrence/btn_Close");
+  EXPECT_FALSE(finger.Sees("win_Deterrence"));
+}
+
+TEST_F(CultureTest, AStrikeNeedsEnergyTheRingAndTwoPresses) {
+  const Info_Culture& culture = *State().CurCulture[0];
+  const int cost = culture.AttackCost;
+  OpenWindow(0);
+  GiveEnergy(cost + 7);
+  EXPECT_FALSE(finger.CanPress("win_Deterrence/btn_Unlock")) << "the ring is not built";
+  for (const int row : {Facility::StarCtrlFrame, Facility::FTLEjector}) {
+    State().SetFacilityCount(row, State().FacilityAt(row).NeedValue);
+    State().CurRatas[row] = 0;
+  }
+  GiveEnergy(cost - 1);
+  EXPECT_FALSE(finger.CanPress("win_Deterrence/btn_Unlock"));
+  EXPECT_EQ(Read("tx_InfoStrike"), Say("tx_UIDeter_UnableFire"));
+
+  GiveEnergy(cost + 7);
+  Press("win_Deterrence/btn_Unlock");
+  EXPECT_FALSE(culture.IsUnderAttack);
+  finger.QueueTap(finger.Get("win_Deterrence/btn_Confirm"));
+  finger.QueueTap(finger.Get("win_Deterrence/btn_Confirm"));
+  Run(1);
+  EXPECT_TRUE(culture.IsUnderAttack);
+  EXPECT_EQ(Save().CurPower, 7);
+  EXPECT_FALSE(finger.Sees("btn_DeterMenu"));
+
+  ASSERT_TRUE(finger.WaitUntil([&] { return finger.Sees("btn_DeterMenu"); }, 15));
+  GiveEnergy(1e9);
+  OpenWindow(0);
+  EXPECT_THAT(Read("tx_TipRedForce"), HasSubstr(Say("tx_UIDeter_SelfInfo2")));
+  EXPECT_FALSE(finger.CanPress("win_Deterrence/btn_Unlock")) << "one strike at a time";
+}
+
+TEST_F(CultureTest, TheWindowKeepsToItsCivilisationAndClosesWhenThatLeaves) {
+  OpenWindow(1);
+  State().ShowCulture(0, false);
+  Run(1);
+  EXPECT_THAT(Read("tx_Title"), HasSubstr(Say("tx_Culture_1_Name")));
+  State().ShowCulture(1, false);
+  Run(1);
+  EXPECT_FALSE(finger.Sees("win_Deterrence"));
+}
+
+TEST_F(CultureTest, AHitWithoutCoverLeadsBackToTheCheckpoint) {
+  Save().CurPopEventIdnex = 0;
+  Run(100);
+  const std::string late = Read("txt_Time");
+  Save().UnderAttackNum = 1;
+  ModelManager::Instance().WarRingUnderAttack(nullptr, nullptr, false);
+  ASSERT_TRUE(finger.WaitUntil([] { return Save().RevertTime == 1; }, 60));
+  ASSERT_TRUE(finger.WaitUntil([&] { return finger.CanPress("btn_Main"); }, 15));
+  Run(1.1);
+  EXPECT_LT(Read("txt_Time"), late);
+  EXPECT_FALSE(finger.Sees("win_PopEvent"));
+  EXPECT_FALSE(finger.Sees("btn_DeterMenu"));
+}
+
+}  // namespace
+}  // namespace velmora

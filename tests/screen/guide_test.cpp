@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include "foundation/panel_base.h"
+#include "tests/screen/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class GuideTest : public ScreenTest {
+ protected:
+  // Presses what the overlay points at, as an obedient player would.
+  void Obey() {
+    finger.Press(*finger.ActiveGuide()->Targets().front());
+    Run(0.6);
+  }
+
+  // One move of a new player: obey the overlay, or else answer, or else go where the story points and crank.
+  void Move() {
+    if (const std::string guide = Guide(); !guide.empty()) {
+      if (guides_seen.empty() || guides_seen.back() != guide) guides_seen.push_back(guide);
+      if (guide == "tipmask_13" && State().CurPower < 3) return finger.Press("btn_Main");
+      return Obey();
+    }
+    if (finger.CanPress("btn_Main")) finger.Press("btn_Main");
+    const Page wanted = State().AllPlanItemInfo[kFirstProject].IsOwn ? kShip : kShop;
+    if (Save().PageCount > kShop && Guide().empty() && State().CurPageIndex != wanted) {
+      Press(State().CurPageIndex < wanted ? "btn_Right" : "btn_Left");
+    }
+    Run(0.3);
+  }
+
+  bool PlayUntil(const std::function<bool()>& done) {
+    for (int move = 0; move < 300 && !done(); ++move) Move();
+    return done();
+  }
+
+  void ExpectFreedom() {
+    EXPECT_EQ(Guide(), "");
+    TurnTo(kShip);
+    finger.Swipe(finger.Get("list_Page"), {600, 0});
+    EXPECT_EQ(State().CurPageIndex, kChat);
+    EXPECT_TRUE(finger.CanPress("btn_Setting"));
+  }
+
+  static bool BoostWasTaken() { return !Save().IsFirstClickAdvMult; }
+
+  std::vector<std::string> guides_seen;
+};
+
+TEST_F(GuideTest, TheIntroRepeatsUntilTheCrankIsTurned) {
+  Begin();
+  EXPECT_FALSE(finger.CanPress("btn_Main"));
+  ASSERT_TRUE(finger.WaitUntil([&] { return Guide() == "tipmask_1"; }, 10));
+  EXPECT_FALSE(finger.CanPress("btn_Setting"));
+
+  ASSERT_TRUE(finger.WaitUntil([] { return Save().CurChatIndex == 0; }, 30));
+  EXPECT_EQ(Screen.Vibrations, 1);
+  Run(1);
+  EXPECT_EQ(Guide(), "") << "the overlay must not outstay the crank";
+
+  ASSERT_TRUE(finger.WaitUntil([&] { return Guide() == "tipmask_1"; }, 10));
+  Press("btn_Main");
+  EXPECT_EQ(Guide(), "");
+  EXPECT_EQ(Read("txt_Power"), "1");
+  EXPECT_EQ(Phone.Tracker().Named("step").size(), 1);
+  EXPECT_TRUE(finger.WaitUntil([] { return State().CurPageIndex == kShip; }, 5));
+}
+
+TEST_F(GuideTest, LeadsANewPlayerToTheFirstBoost) {
+  Begin();
+  ASSERT_TRUE(PlayUntil(BoostWasTaken));
+  EXPECT_THAT(guides_seen, ElementsAre("tipmask_1", "tipmask_2", "tipmask_3", "tipmask_9", "tipmask_13",
+                                       "tipmask_10", "tipmask_11", "tipmask_12"));
+  EXPECT_EQ(State().FacilityAt(Facility::SolarArray).CurCount, 1);
+  EXPECT_EQ(Save().ADVMultiple, 2);
+  EXPECT_EQ(Phone.Sdk().VideosShown, 0);
+  ExpectFreedom();
+}
+
+class InterruptedGuideTest : public GuideTest, public testing::WithParamInterface<int> {};
+
+TEST_P(InterruptedGuideTest, GoesOnAfterTheGameIsClosed) {
+  Begin();
+  ASSERT_TRUE(PlayUntil([&] { return Guide() == "tipmask_" + std::to_string(GetParam()); }));
+  Reopen();
+  ASSERT_TRUE(PlayUntil(BoostWasTaken));
+  ExpectFreedom();
+}
+
+INSTANTIATE_TEST_SUITE_P(Opening, InterruptedGuideTest, testing::Values(1, 2, 3, 9, 13, 10, 11, 12));
+
+TEST_F(GuideTest, LeadsToTheFirstStarChildAndBack) {
+  BeginVoyage();
+  State().ShowCollectItem(0, true);
+  Run(0.1);
+  ASSERT_TRUE(PlayUntil([&] { return Guide().empty(); }));
+  EXPECT_THAT(guides_seen, ElementsAre("tipmask_14", "tipmask_15", "tipmask_16"));
+  ExpectFreedom();
+}
+
+TEST_F(GuideTest, WaitsWithTheStarChildUntilTheCentreExists) {
+  BeginVoyage();
+  State().Panel().RefreshPageList(2, false);
+  State().ShowCollectItem(kNewYearChild, true);
+  Run(0.1);
+  EXPECT_EQ(Guide(), "");
+  State().Panel().RefreshPageList(4, false);
+  Run(0.1);
+  EXPECT_EQ(Guide(), "tipmask_14");
+}
+
+TEST_F(GuideTest, GivesWayToAWindowAndToTheSettings) {
+  BeginVoyage();
+  OpenSettings();
+  State().ShowCollectItem(0, true);
+  Run(0.1);
+  Press("btn_Return");
+  EXPECT_EQ(Guide(), "tipmask_14");
+
+  Save().CurPopEventIdnex = 0;
+  Run(0.5);
+  Press("win_PopEvent/btn_3");
+  EXPECT_EQ(Guide(), "tipmask_14");
+}
+
+TEST_F(GuideTest, ShowsTheAchievementsInASecondRound) {
+  BeginVoyage();
+  Save().CurRound = 2;
+  Save().IsFirstClickAdvMult = true;
+  TurnTo(kShip);
+  ASSERT_TRUE(PlayUntil([&] { return Guide().empty(); }));
+  EXPECT_THAT(guides_seen, ElementsAre("tipmask_11", "tipmask_12", "tipmask_17", "tipmask_18"));
+  EXPECT_TRUE(finger.Sees("list_Achievement"));
+}
+
+TEST_F(GuideTest, TheSurveyCanBeLeftWithoutVideosAndEndsWithTheFourthStar) {
+  BeginVoyage();
+  Save().IsShowUnlock = true;
+  Save().CurUnlockPlanetNum = 3;
+  Save().CurUnlockNum = Save().CurUnlockAdvNum = 0;
+  Reopen();
+  TurnTo(kShip);
+  ASSERT_EQ(Guide(), "tipmask_7");
+  Obey();
+  EXPECT_EQ(Guide(), "tipmask_8");
+  EXPECT_FALSE(finger.CanPress("win_AdvUnlock/btn_Play"));
+  Press("win_AdvUnlock/btn_Close");
+  EXPECT_EQ(Guide(), "");
+
+  Save().CurUnlockAdvNum = 12;
+  State().OnUnlockAdvUpdate();
+  Press("btn_AdvUnlock");
+  for (int point = 0; point < State().AllUnlockInfo[3].UnlockValue; ++point) {
+    EXPECT_FALSE(finger.CanPress("win_AdvUnlock/btn_Unlock"));
+    Press("win_AdvUnlock/btn_Play");
+    Run(2);
+  }
+  Press("win_AdvUnlock/btn_Unlock");
+  EXPECT_EQ(Save().CurUnlockPlanetNum, 4);
+  EXPECT_EQ(Save().CurUnlockNum, 0);
+  ExpectFreedom();
+}
+
+TEST_F(GuideTest, IntroducesTheCivilisationsFromAnywhereAndAgainAfterAnInterruption) {
+  BeginWarVoyage();
+  OpenSettings();
+  State().ShowChatItem(2597, true);
+  Run(0.6);
+  for (const char* step : {"tipmask_4", "tipmask_5"}) {
+    ASSERT_EQ(Guide(), step);
+    Obey();
+  }
+  Reopen();
+  ASSERT_FALSE(Save().DeterTipComplete);
+
+  for (const char* step : {"tipmask_4", "tipmask_5"}) {
+    ASSERT_EQ(Guide(), step);
+    Obey();
+  }
+  EXPECT_EQ(Guide(), "tour_threat");
+  EXPECT_FALSE(finger.CanPress("win_Deterrence/btn_Close")) << "the window stays until it has been explained";
+  ASSERT_TRUE(finger.WaitUntil([] { return Save().DeterTipComplete; }, 30));
+  EXPECT_EQ(Guide(), "tipmask_6");
+  Obey();
+  ExpectFreedom();
+}
+
+}  // namespace
+}  // namespace velmora

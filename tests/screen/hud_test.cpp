@@ -1,0 +1,111 @@
+#include "tests/screen/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using HudTest = ScreenTest;
+
+TEST_F(HudTest, TheCalendarHasAShortFebruaryAndSkipsTheDaysOfALongFrame) {
+  struct Case {
+    int Month, Day;
+    float Seconds;
+    const char* Shown;
+  };
+  BeginVoyage();
+  for (const Case& c :
+       {Case{1, 31, 1.1f, "0012.02.01"}, Case{2, 27, 1.1f, "0012.03.01"}, Case{4, 30, 1.1f, "0012.05.01"},
+        Case{12, 31, 1.1f, "0013.01.01"}, Case{1, 5, 3.4f, "0012.01.08"}, Case{1, 30, 40, "0012.02.01"}}) {
+    State().CurYear = 12;
+    State().CurMonth = c.Month;
+    State().CurDay = c.Day;
+    State().OnRstTime();
+    Frame(c.Seconds);
+    EXPECT_EQ(Read("txt_Time"), c.Shown);
+  }
+  EXPECT_EQ(Save().CurMonth, 2) << "the new day reaches the record";
+}
+
+TEST_F(HudTest, HoldingTheCrankRepeatsUntilItIsLetGo) {
+  BeginVoyage();
+  finger.Hold(finger.Get("btn_Main"), 0.9f);
+  EXPECT_EQ(Save().CurPower, 1) << "only the release counts";
+  finger.Hold(finger.Get("btn_Main"), 2.3f);
+  Run(2);
+  EXPECT_EQ(Save().CurPower, 1 + 3 + 1);
+}
+
+TEST_F(HudTest, GoingToTheBackgroundLetsGoOfTheCrank) {
+  BeginVoyage();
+  const engine::Vec2 crank = finger.Get("btn_Main").GetStage().ScreenCentre(finger.Get("btn_Main"));
+  engine::Current().Post({.Kind = engine::InputEvent::Type::PointerDown, .Position = crank});
+  Run(1.2);
+  StayAway(0);
+  Run(3);
+  EXPECT_EQ(Save().CurPower, 1);
+}
+
+TEST_F(HudTest, TheThousandthTapIsAnAchievement) {
+  BeginVoyage();
+  Save().ClickNum = 998;
+  Press("btn_Main");
+  EXPECT_FALSE(State().AllAchieve[34].IsActive);
+  Press("btn_Main");
+  EXPECT_TRUE(State().AllAchieve[34].IsActive);
+  EXPECT_EQ(Read("txt_NewAchieve"), Say("tx_User_NewAchieve"));
+}
+
+TEST_F(HudTest, ShowsTheReadingsOnlyWhileTheyApply) {
+  BeginVoyage();
+  TurnTo(kShip);
+  for (const char* name : {"txt_CountDown", "lod_MulState", "lod_RatioState", "Progress_StarDefence"}) {
+    EXPECT_FALSE(finger.Sees(name)) << name;
+  }
+  Save().StartDelayTime = NowText();
+  Save().DelayTime = 3726;
+  Save().ExtraMultiple = 0.5f;
+  Save().Timer_ExtraMultiple = 60;
+  Save().StarEngaged = true;
+  Save().MaxStarDefence = 400;
+  Save().StarDefence = 100;
+  GiveEnergy(1234567);
+  EXPECT_EQ(Read("txt_Power"), "1,234,567");
+  EXPECT_TRUE(Read("txt_CountDown").starts_with("01:02:0"));
+  EXPECT_EQ(finger.Get<ui::Image>("lod_MulState").Source(), "ui://ths6oaook7fce7w");
+  EXPECT_EQ(finger.Get<ui::ProgressBar>("Progress_StarDefence").Value(), 25);
+}
+
+TEST_F(HudTest, BadgesLeadToTheNewsAndClearOnArrival) {
+  BeginVoyage();
+  Save().ListNews = {};
+  Save().ListNews[Badge::Upgrades] = Save().ListNews[Badge::StarMap] = true;
+  Run(0.1);
+  EXPECT_TRUE(finger.Sees("img_RightNews"));
+  TurnTo(kShop);
+  EXPECT_TRUE(finger.Sees("img_UpgradeNews"));
+  EXPECT_FALSE(finger.Sees("img_PlanNews"));
+  TurnTo(kCentre);
+  EXPECT_TRUE(finger.Sees("img_LeftNews"));
+  EXPECT_TRUE(finger.Sees("img_StarMapNews"));
+  Press("btn_CentreStarMap");
+  Press("btn_ReturnCentreII");
+  EXPECT_FALSE(finger.Sees("img_StarMapNews"));
+  TurnTo(kShop);
+  Press("btn_Upgrade");
+  EXPECT_EQ(Save().ListNews, PlayerData::Badges{});
+  EXPECT_FALSE(finger.Sees("img_RightNews"));
+}
+
+TEST_F(HudTest, PagesTurnByArrowAndBySwipeAndStopAtTheEnds) {
+  BeginVoyage();
+  EXPECT_FLOAT_EQ(finger.Get("btn_Left").Alpha(), 0.4f);
+  Press("btn_Left");
+  for (const Page page : {kShip, kShop, kCentre, kCentre}) {
+    finger.Swipe(finger.Get("list_Page"), {-600, 0});
+    EXPECT_EQ(State().CurPageIndex, page);
+  }
+  EXPECT_FLOAT_EQ(finger.Get("btn_Right").Alpha(), 0.4f);
+  EXPECT_TRUE(Heard("Page_Centre"));
+}
+
+}  // namespace
+}  // namespace velmora

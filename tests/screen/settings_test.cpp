@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "foundation/util.h"
+#include "tests/screen/screen_test.h"
+
+namespace velmora {
+namespace {
+
+class SettingsTest : public ScreenTest {
+ protected:
+  enum Entry { kAchievements, kOptions, kPrivacy, kAgreement, kCommunity, kShare, kIdentity, kExit };
+
+  void SetUp() override { BeginVoyage(); }
+
+  void PressEntry(Entry entry) {
+    finger.Press(finger.Get<ui::Container>("list_Btn").ChildAt(entry));
+    Run(0.5);
+  }
+
+  void Rename(std::string_view name) {
+    Press("btn_Rename");
+    Press("txt_Inputfile");
+    finger.Type(name);
+    Press("btn_ConfirmRename");
+  }
+
+  // Every text and picture of the panel, shown or not, by its place in the tree. Rows are left out, because
+  // those that wait to be reused keep what they last showed.
+  std::map<std::string, std::string> Wording() {
+    std::map<std::string, std::string> wording;
+    finger.Get("btn_Return").GetStage().Root().ForEachDescendant([&](ui::Widget& widget) {
+      const auto* text = dynamic_cast<ui::Text*>(&widget);
+      if (!text || widget.Name() == "txt_Time") return;
+      for (ui::Widget* above = widget.Parent(); above; above = above->Parent()) {
+        if (dynamic_cast<ui::List*>(above) && !dynamic_cast<ui::Pager*>(above)) return;
+      }
+      wording[widget.Path()] += text->GetText();
+    });
+    return wording;
+  }
+};
+
+TEST_F(SettingsTest, TheReturnButtonUndoesOneStepAtATime) {
+  TurnTo(kCentre);
+  Press("btn_CentreLogger");
+  State().ShowAchieve(34);
+  OpenSettings();
+  EXPECT_TRUE(finger.Sees("list_Btn/img_OutLine"));
+  PressEntry(kAchievements);
+  EXPECT_EQ(Read("page_Setting/Title"), Say("tx_User_Achieve"));
+  Press("btn_Return");
+  EXPECT_FALSE(finger.Sees("list_Btn/img_OutLine"));
+  EXPECT_FALSE(Save().IsNewAchieve);
+
+  PressEntry(kPrivacy);
+  EXPECT_NE(Read("label_Info"), "");
+  EXPECT_FALSE(finger.CanPress("btn_Return"));
+  Press("win_UserInfo/btn_Close");
+  PressEntry(kExit);
+  EXPECT_EQ(Phone.Sdk().ExitDialogs, 1);
+
+  finger.QueueTap(finger.Get("btn_Return"));
+  finger.QueueTap(finger.Get("btn_Return"));
+  Run(1);
+  EXPECT_FALSE(finger.Sees("page_Setting"));
+  EXPECT_TRUE(finger.Sees("list_Logger"));
+}
+
+TEST_F(SettingsTest, ControlsReachTheRecordAndComeBackFromIt) {
+  OpenOptions();
+  finger.Swipe(finger.Get("Slider_Music"), {-500, 0});
+  finger.Swipe(finger.Get("Slider_Audio"), {500, 0});
+  finger.Press("Slider_Speed");
+  Press("btn_AutoReply");
+  for (int press = 0; press < 6; ++press) Press("btn_PostLevel");
+  for (int opening = 0; opening < 2; ++opening) {
+    EXPECT_EQ(Save().MusicVolume, 0);
+    EXPECT_EQ(Save().AudioVolume, 1);
+    EXPECT_NEAR(Save().ChatPageDelay, 1.4, 0.02);
+    EXPECT_FALSE(Save().IsAutoReply);
+    EXPECT_EQ(Save().PostLevel, 2);
+    Reopen();
+  }
+}
+
+TEST_F(SettingsTest, ChangingTheLanguageGivesWhatOpeningInItGives) {
+  OpenOptions();
+  const int first = Save().Language;
+  for (int step = 1; step <= 3; ++step) {
+    Press("btn_Language");
+    ASSERT_EQ(Save().Language, (first + step) % 3);
+    EXPECT_EQ(Read("tip_Language"), Say("tx_UIPageSet_tipLG"));
+    const auto changed = Wording();
+    Reopen();
+    OpenOptions();
+    for (const auto& [path, text] : Wording()) EXPECT_EQ(changed.at(path), text) << path;
+  }
+}
+
+TEST_F(SettingsTest, TheShipsNameIsPlainTextAndNeverABannedWord) {
+  OpenOptions();
+  Rename("[b]{0}号");
+  Rename("admin");
+  EXPECT_EQ(Phone.Tracker().User.at("role_name"), engine::PropertyValue("[b]{0}号"));
+  Press("btn_Return");
+  Press("btn_Return");
+  TurnTo(kShip);
+  EXPECT_EQ(Read("txt_ShipName"), "\"[b]{0}号\"");
+  EXPECT_FALSE(finger.Get<ui::Text>("txt_ShipName").ReadsMarkup());
+}
+
+TEST_F(SettingsTest, OnlyTheFirstCompletedShareIsRewarded) {
+  OpenSettings();
+  for (const double seconds_away : {1, 5}) {
+    EXPECT_TRUE(finger.Sees("img_Gift"));
+    PressEntry(kShare);
+    Press("win_Ex/btn_Confirm");
+    StayAway(seconds_away);
+    Run(0.5);
+  }
+  EXPECT_EQ(Save().CurPower, 400);
+  EXPECT_THAT(Read("win_Warning"), testing::HasSubstr("400"));
+  Press("win_Warning/btn_Close");
+  EXPECT_FALSE(finger.Sees("img_Gift"));
+  PressEntry(kShare);
+  StayAway(5);
+  Run(0.5);
+  EXPECT_EQ(Phone.Sharing().Opened.size(), 3);
+  EXPECT_EQ(Save().CurPower, 400);
+}
+
+TEST_F(SettingsTest, ARestartBeginsAgainWithABonusAndNoLeftovers) {
+  GiveEnergy(500);
+  TurnTo(kShop);
+  Press("btn_Upgrade");
+  OpenOptions();
+  State().ShowCollectItem(0, true);
+  Press("btn_Reset");
+  Press("btn_CancelRst");
+  EXPECT_EQ(Save().CurPower, 500);
+
+  Press("btn_Reset");
+  finger.Press("btn_ConfirmRst");
+  EXPECT_EQ(Read("txt_Time"), "0001.01.01");
+  EXPECT_EQ(Save().ADVRestartMultiple, 3);
+  EXPECT_EQ(Save().RestartMulRstIndex, kQuietRow);
+  ASSERT_TRUE(finger.WaitUntil([] { return Save().IsStart; }, 15));
+  Run(1);
+  EXPECT_EQ(Guide(), "");
+  EXPECT_EQ(Save().PageCount, 1);
+  EXPECT_EQ(Read("txt_Power"), "0");
+  EXPECT_FALSE(finger.Sees("page_Setting"));
+  EXPECT_FALSE(finger.CanPress("btn_Main"));
+  ASSERT_TRUE(finger.WaitUntil([&] { return Guide() == "tipmask_1"; }, 10));
+  Press("btn_Main");
+  EXPECT_EQ(Save().CurPower, 1);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "foundation/game_manager.h"
+#include "tests/screen/screen_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+class ShopTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    BeginVoyage();
+    TurnTo(kShop);
+  }
+
+  ui::Widget& OpenFacility(int id) { return Expand("list_Bulids", State().CurBuildItemInfo, id); }
+  ui::Widget& OpenProject(int id) {
+    State().ShowPlanItem(id, true);
+    Press("btn_Plan");
+    return Expand("list_Plans", State().CurPlanItemInfo, id);
+  }
+  static ui::Container& Summary(ui::Widget& buy) { return buy.Owner()->Child<ui::Container>("btn_Project"); }
+};
+
+TEST_F(ShopTest, OneRowIsExpandedAndTheOthersDimmedUntilThePageIsLeft) {
+  ui::Widget& array = OpenFacility(Facility::SolarArray);
+  EXPECT_FALSE(finger.Sees("BGMask"));
+  ui::Widget& stove = OpenFacility(Facility::ColdFusionGenerator);
+  EXPECT_TRUE(finger.CanPress(stove));
+  EXPECT_FALSE(finger.CanPress(array));
+  EXPECT_FLOAT_EQ(array.Owner()->Alpha(), 0.2f);
+
+  TurnTo(kShip);
+  TurnTo(kShop);
+  EXPECT_TRUE(finger.Sees("BGMask"));
+  for (ui::Container* row : finger.Get<ui::List>("list_Bulids").RowsInView()) {
+    EXPECT_EQ(row->Alpha(), 1);
+    if (ui::Widget* buy = row->FindChild("btn_Expense")) {
+      EXPECT_FALSE(finger.CanPress(*buy));
+    }
+  }
+}
+
+TEST_F(ShopTest, AFacilityIsBuiltAtRisingPricesUpToItsLimit) {
+  const Item_Project& array = State().FacilityAt(Facility::SolarArray);
+  ui::Widget& buy = OpenFacility(array.ID);
+  const engine::Color too_dear = buy.Owner()->Child("btn_Expense/Img_btn").GetColor();
+  finger.Press(buy);
+  EXPECT_EQ(array.CurCount, 1);
+  EXPECT_TRUE(Heard("Buy_Failed"));
+
+  GiveEnergy(100000);
+  EXPECT_NE(buy.Owner()->Child("btn_Expense/Img_btn").GetColor(), too_dear);
+  double spent = 0;
+  while (array.CurCount < array.CurMaxNum) {
+    const int count = array.CurCount;
+    spent += static_cast<double>(array.Cost);
+    finger.Press(buy);
+    ASSERT_EQ(array.CurCount, count + 1);
+  }
+  finger.Press(buy);
+  EXPECT_EQ(Save().CurBuildCounts[array.ID], array.CurMaxNum);
+  EXPECT_EQ(Save().CurPower, 100000 - spent);
+  EXPECT_EQ(Summary(buy).Title(), "■■■■■");
+  EXPECT_TRUE(Summary(buy).Child("img_Max").IsShown());
+}
+
+TEST_F(ShopTest, ARowShowsItsShareOfTheOutput) {
+  State().CurRatas[Facility::SolarArray] = 0.5f;
+  State().SetFacilityCount(Facility::ColdFusionGenerator, 1);
+  State().CurRatas[Facility::ColdFusionGenerator] = 1.5f;
+  TurnTo(kShip);
+  TurnTo(kShop);
+  const std::string info =
+      Summary(OpenFacility(Facility::SolarArray)).Child<ui::Text>("Txt_ProjectInfo").GetText();
+  EXPECT_THAT(info, HasSubstr("0.5/"));
+  EXPECT_THAT(info, HasSubstr("25.00%"));
+}
+
+TEST_F(ShopTest, ADoubleTapBuysAProjectOnceAndNotTheNextInItsPlace) {
+  State().ShowPlanItem(2, true);
+  ui::Widget& buy = OpenProject(1);
+  GiveEnergy(1e6);
+  const engine::Vec2 place = buy.GetStage().ScreenCentre(buy);
+  finger.QueueTap(buy);
+  finger.QueueTap(buy);
+  finger.PressAt(place);
+  EXPECT_TRUE(State().AllPlanItemInfo[1].IsOwn);
+  EXPECT_FALSE(State().AllPlanItemInfo[2].IsOwn);
+  EXPECT_EQ(Save().CurPower, 1e6 - State().AllPlanItemInfo[1].Cost);
+  EXPECT_EQ(finger.Get<ui::List>("list_Plans").Count(), 1);
+}
+
+TEST_F(ShopTest, ADoubleTapBuysAnUpgradeOnce) {
+  Press("btn_Upgrade");
+  ui::Widget& buy = Expand("list_Upgrade", State().CurUpgradeItemInfo, 1);
+  finger.Press(buy);
+  EXPECT_FALSE(State().AllUpgradeItemInfo[1].IsOwn);
+  GiveEnergy(1e4);
+  finger.QueueTap(buy);
+  finger.QueueTap(buy);
+  Frame();
+  EXPECT_TRUE(State().AllUpgradeItemInfo[1].IsOwn);
+  EXPECT_EQ(Save().CurPower, 1e4 - State().AllUpgradeItemInfo[1].Cost);
+  EXPECT_EQ(std::ranges::count(Audio.Played, "Buy_Upgrade", &platform::RecordingAudio::Sound::Name), 1);
+}
+
+TEST_F(ShopTest, TheAdvertProjectPaysInsteadOfCosting) {
+  State().ShowPlanItem(kCostlyProjects[0], true);
+  ui::Widget& buy = OpenProject(kAdvertProject);
+  EXPECT_EQ(Summary(buy).Child<ui::Text>("Tip_Cost").GetText(), Say("tx_PanelMain_Add"));
+  finger.Press(buy);
+  Run(0.5);
+  EXPECT_EQ(Save().CurPower, State().AllPlanItemInfo[kCostlyProjects[0]].Cost / 2);
+  EXPECT_EQ(finger.Get<ui::List>("list_Plans").Count(), 1);
+}
+
+TEST_F(ShopTest, WantOfEnergyBringsTheInstantOfferAndEveryThirdOpensItself) {
+  GameManager::Instance().IsOpenExAdv = true;
+  ui::Widget& buy = OpenFacility(Facility::ColdFusionGenerator);
+  for (int offer = 1; offer < 3; ++offer) {
+    finger.Press(buy);
+    Run(59.5);
+    finger.Press(buy);  // It has expired, and rests.
+    EXPECT_FALSE(finger.Sees("win_AdvRT"));
+    Run(61);
+  }
+  State().CurRatas[Facility::SolarArray] = 12.5f;
+  finger.Press(buy);
+  Run(0.5);
+  EXPECT_THAT(Read("win_AdvRT/title"), HasSubstr("3,750"));
+  Press("win_AdvRT/btn_Play");
+  EXPECT_GT(Save().CurPower, 3750);
+  EXPECT_FALSE(finger.Sees("win_AdvRT"));
+  TurnTo(kShip);
+  EXPECT_FALSE(finger.Sees("btn_Strangelet"));
+}
+
+}  // namespace
+}  // namespace velmora
