@@ -23,7 +23,8 @@ void main() {
 
   // The curve spares the darkest tones, or the nebula would be lost.
   color = mix(color, color * color * (3.0 - 2.0 * color), u_contrast * min(color * 4.0, 1.0));
-  color += min(haze, 1.0) * (1.0 - color) * (1.0 - 0.5 * color);
+  // Haze gathers around what is bright, and leaves the bright thing its own colour.
+  color += haze * (1.0 - 0.85 * max(color.r, max(color.g, color.b)));
   float tone = dot(color, vec3(0.3, 0.55, 0.15));
   color = mix(vec3(tone), color, u_saturation) + u_shadows * (1.0 - tone);
   o_color = vec4(color * (1.0 - u_vignette * corner), 1.0);
