@@ -104,6 +104,7 @@ Wishes Investments(const Route& route) {
   for (const ItemInfoBase* row : Game().CurBuildItemInfo) {
     if (!row->As<Item_Project>() || row->ID < Facility::SolarArray || !CanBuild(row->ID)) continue;
     if (row->ID == Facility::CoveringRing && StaysBare(route)) continue;
+    if (row->ID == Facility::Robotcluster && !Game().AllPlanItemInfo[kRadiationShieldProject].IsOwn) continue;
     if (row->ID >= Facility::XRayer && NeglectsShield(route)) continue;
     wishes.push_back(Unit(row->ID));
   }
