@@ -14,10 +14,12 @@ namespace {
 // False when a quotation mark is out of place.
 bool SplitCells(std::string_view line, std::vector<std::string>& cells) {
   const auto take_cell = [](void* bytes, std::size_t size, void* into) {
-    static_cast<std::vector<std::string>*>(into)->emplace_back(size ? static_cast<const char*>(bytes) : "", size);
+    static_cast<std::vector<std::string>*>(into)->emplace_back(size ? static_cast<const char*>(bytes) : "",
+                                                               size);
   };
   csv_parser parser{};
   csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+  csv_set_space_func(&parser, [](unsigned char) { return 0; });  // A text may end in a space.
   const std::unique_ptr<csv_parser, void (*)(csv_parser*)> release(&parser, csv_free);
   return csv_parse(&parser, line.data(), line.size(), take_cell, nullptr, &cells) == line.size() &&
          csv_fini(&parser, take_cell, nullptr, &cells) == 0;
