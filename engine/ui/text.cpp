@@ -36,6 +36,7 @@ void Text::Configure(Attributes& attributes) {
   attributes.Read("capitals", style_.Capitals);
   attributes.Read("markup", style_.Markup);
   attributes.Read("wrap", style_.Wraps);
+  attributes.Read("ellipsis", style_.Trails);
   attributes.ReadShare("align", {"left", "centre", "right"}, style_.Align);
   attributes.ReadShare("valign", {"top", "centre", "bottom"}, vertical_align_);
   if (attributes.Read("collapse", collapses_) && collapses_) SetVisible(!text_.empty());

@@ -46,12 +46,26 @@ std::vector<PlacedGlyph> ShapeRuns(Fonts& fonts, const MarkedText& text, const T
   return glyphs;
 }
 
+// Cuts a line that is too long, and marks the cut.
+void Trail(std::vector<PlacedGlyph>& glyphs, PlacedGlyph ellipsis, float width) {
+  float length = 0;
+  for (const PlacedGlyph& glyph : glyphs) length += glyph.Advance;
+  if (length <= width) return;
+  for (; glyphs.size() > 1 && length + ellipsis.Advance > width; glyphs.pop_back())
+    length -= glyphs.back().Advance;
+  ellipsis.Character = glyphs.back().Character;
+  glyphs.push_back(ellipsis);
+}
+
 class LineSetter {
  public:
-  LineSetter(const std::u32string& text, std::vector<PlacedGlyph> glyphs, const TextStyle& style, bool chinese)
+  LineSetter(const std::u32string& text, std::vector<PlacedGlyph> glyphs, const TextStyle& style,
+             bool chinese)
       : text_(text), breaks_(FindBreaks(text, chinese)), glyphs_(std::move(glyphs)), style_(style) {}
 
   TextLayout Set(float width) {
+    if (style_.Align == 0.5f) width = BalancedWidth(width);
+    layout_.SplitsWord = false;
     for (std::size_t first = 0; first < glyphs_.size();) {
       const std::size_t end = EndOfLine(first, width);
       AddLine(first, end);
@@ -59,7 +73,8 @@ class LineSetter {
     }
     std::size_t at = 0;
     for (const Line& line : lines_) {
-      for (; at < line.End; ++at) layout_.Glyphs[at].Position.x += (layout_.Size.x - line.Width) * style_.Align;
+      for (; at < line.End; ++at)
+        layout_.Glyphs[at].Position.x += (layout_.Size.x - line.Width) * style_.Align;
     }
     layout_.Lines = static_cast<int>(lines_.size());
     return std::move(layout_);
@@ -73,12 +88,30 @@ class LineSetter {
 
   char32_t CharacterAt(std::size_t glyph) const { return text_[glyphs_[glyph].Character]; }
 
+  int CountLines(float width) {
+    int count = 0;
+    for (std::size_t first = 0; first < glyphs_.size(); first = EndOfLine(first, width)) ++count;
+    return count;
+  }
+
+  // The least width that needs no more lines, so that a centred text does not end in one lonely word.
+  float BalancedWidth(float width) {
+    constexpr int kMostLines = 4;
+    constexpr float kStep = 0.96f;
+    const int lines = CountLines(width);
+    if (lines < 2 || lines > kMostLines) return width;
+    const float least = width / 2;
+    while (width * kStep > least && CountLines(width * kStep) == lines && !layout_.SplitsWord) width *= kStep;
+    return width;
+  }
+
   std::size_t EndOfLine(std::size_t first, float width) {
     std::size_t last_chance = first;
     float pen = 0;
     for (std::size_t i = first; i < glyphs_.size(); ++i) {
       const int character = glyphs_[i].Character;
-      if (i > first && character > glyphs_[i - 1].Character && breaks_[character - 1] == LINEBREAK_ALLOWBREAK) {
+      if (i > first && character > glyphs_[i - 1].Character &&
+          breaks_[character - 1] == LINEBREAK_ALLOWBREAK) {
         last_chance = i;
       }
       if (CharacterAt(i) == U'\n') return i + 1;
@@ -123,10 +156,13 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& styl
   if (marked.Characters.empty()) return {.Glyphs = {}, .Size = {0, style.Size * style.Leading * zoom}};
   for (char32_t& character : marked.Characters) {
     if (style.Capitals && character >= U'a' && character <= U'z') character += U'A' - U'a';
-    if (character < U' ' && character != U'\n') character = U' ';
+    if (character < U' ' && (character != U'\n' || style.Trails)) character = U' ';
   }
   const bool chinese = std::ranges::any_of(marked.Characters, IsChinese);
-  return LineSetter(marked.Characters, ShapeRuns(fonts, marked, style, zoom, chinese), style, chinese).Set(width);
+  std::vector<PlacedGlyph> glyphs = ShapeRuns(fonts, marked, style, zoom, chinese);
+  if (style.Trails)
+    Trail(glyphs, ShapeRuns(fonts, ReadPlain("…", plain), style, zoom, chinese).front(), width);
+  return LineSetter(marked.Characters, std::move(glyphs), style, chinese).Set(width);
 }
 
 }  // namespace engine::ui

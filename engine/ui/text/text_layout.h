@@ -24,6 +24,7 @@ struct TextStyle {
   bool Capitals = false;
   bool Markup = false;
   bool Wraps = true;
+  bool Trails = false;  // One line, which ends in an ellipsis where it runs out of room.
 };
 
 struct PlacedGlyph {
