@@ -129,6 +129,36 @@ TEST_F(SettingsTest, OnlyTheFirstCompletedShareIsRewarded) {
   EXPECT_EQ(Save().CurPower, 400);
 }
 
+TEST_F(SettingsTest, TheRemoteSwitchesChooseTheEntriesThatLeadOutside) {
+  Disk.Write(Device.DataFolder + "/services.json",
+             R"({"config_server": "config.test", "group_key": "ours"})");
+  Phone.Web().Answers["http://config.test/vq_game/config.json"] = {200, R"({"enableQQ": true})"};
+  Reopen();
+  OpenSettings();
+  EXPECT_FALSE(finger.Get<ui::Container>("list_Btn").ChildAt(kShare).IsVisible());
+  PressEntry(kCommunity);
+  EXPECT_THAT(Phone.Sdk().GroupsJoined, testing::ElementsAre("ours"));
+  PressEntry(kExit);
+  EXPECT_EQ(Phone.Sdk().ExitDialogs, 1);
+}
+
+TEST_F(SettingsTest, NewYearIsAnnouncedAndASharedCardThenBringsItsStarChild) {
+  Disk.Write(Device.DataFolder + "/services.json", R"({"time_server": "time.test"})");
+  Phone.Web().Answers["https://time.test/game_sdk/partner/manage/did2tsdid"] = {
+      403, R"({"server_timestamp": 1613000000})"};
+  State().RefreshCurStarIndex(2);
+  Save().IsWarp = Save().IsShare = true;
+  Reopen();
+  EXPECT_EQ(Read("win_Tip"), Say("tx_User_TipNewYear"));
+  Press("win_Tip/btn_Close");
+
+  OpenSettings();
+  PressEntry(kShare);
+  StayAway(5);
+  Run(0.5);
+  EXPECT_TRUE(State().AllCollectItemInfo[kNewYearChild].IsActive);
+}
+
 TEST_F(SettingsTest, ARestartBeginsAgainWithABonusAndNoLeftovers) {
   GiveEnergy(500);
   TurnTo(kShop);

@@ -93,6 +93,17 @@ TEST_F(ShopTest, ADoubleTapBuysAProjectOnceAndNotTheNextInItsPlace) {
   EXPECT_EQ(finger.Get<ui::List>("list_Plans").Count(), 1);
 }
 
+TEST_F(ShopTest, ABigChoiceCallsThePlayerBackWhenItsWaitIsOver) {
+  constexpr int kFirstSymbiosis = 8;
+  ui::Widget& buy = OpenProject(kFirstSymbiosis);
+  GiveEnergy(1e12);
+  finger.Press(buy);
+  ASSERT_EQ(Phone.Notifications().Pending.size(), 1);
+  const engine::Notification& call = Phone.Notifications().Pending.begin()->second;
+  EXPECT_EQ(call.Group, "waiting_channel");
+  EXPECT_EQ(call.Title, Say("tx_Push_Symbiosis_Title"));
+}
+
 TEST_F(ShopTest, ADoubleTapBuysAnUpgradeOnce) {
   Press("btn_Upgrade");
   ui::Widget& buy = Expand("list_Upgrade", State().CurUpgradeItemInfo, 1);

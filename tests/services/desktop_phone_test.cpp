@@ -7,7 +7,7 @@
 #include "foundation/audio_manager.h"
 #include "foundation/util.h"
 #include "tests/services/services_test.h"
-#include "tests/services/temporary_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace velmora {
 namespace {
@@ -21,7 +21,8 @@ class DesktopPhoneThreads : public ServicesTest {
   void Restart() {
     game_.reset();
     game_.emplace(engine::Platform{Time, Disk, Audio, Screen, phone_, Device}, 1);
-    StepUntil([] { return ThirdPluginsInit::Instance().hasLogin && ADManager::m_ADCtrl().isRewardReady(""); });
+    StepUntil(
+        [] { return ThirdPluginsInit::Instance().hasLogin && ADManager::m_ADCtrl().isRewardReady(""); });
   }
 
   // What the desktop's loop does each frame.
@@ -54,10 +55,12 @@ class DesktopPhoneThreads : public ServicesTest {
   }
 
   static platform::Overlay& Overlay() { return engine::Current().Use<platform::Overlay>(); }
-  static engine::ui::Container& View() { return Overlay().GetStage().Root().ChildAt<engine::ui::Container>(0); }
+  static engine::ui::Container& View() {
+    return Overlay().GetStage().Root().ChildAt<engine::ui::Container>(0);
+  }
 
  private:
-  TemporaryFolder folder_;
+  ScratchFolder folder_;
   platform::DesktopPhone phone_{"Velmora", folder_.Path, Util::ToLanguageText};
   std::optional<Game> game_;
 };
@@ -118,7 +121,8 @@ TEST_F(DesktopPhoneThreads, TheShareSheetsButtonSaysWhatLeavingWouldMean) {
   for (const auto& [wait, caption, outcome] :
        {std::tuple{1.0, "tx_Phone_Share_Cancel", "cancel"}, {3.4, "tx_Phone_Share_Done", "success"}}) {
     std::string seen;
-    ShareCtrl::Instance().Do_Share([&] { seen = "success"; }, [&] { seen = "cancel"; }, ShareType::ScreemShare);
+    ShareCtrl::Instance().Do_Share([&] { seen = "success"; }, [&] { seen = "cancel"; },
+                                   ShareType::ScreemShare);
     Step(0.2 + wait);
     EXPECT_TRUE(engine::Current().IsPaused());
     EXPECT_EQ(View().Child<engine::ui::Button>("btn_Close").Title(), Util::ToLanguageText(caption));
