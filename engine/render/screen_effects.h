@@ -24,14 +24,14 @@ struct GlowSettings {
 
 class ColorGrade : public Component {
  public:
-  GradeSettings Grade{0.45f, 0.25f, 1.1f, {0, 0.006f, 0.016f}};
+  GradeSettings Grade{0.45f, 0.22f, 1.06f, {0, 0.006f, 0.016f}};
 
   void Read(const Settings& settings) override { Grade.Read(settings); }
 };
 
 class Glow : public Component {
  public:
-  GlowSettings Bloom{0.6f, 0.7f};
+  GlowSettings Bloom{0.68f, 0.6f};
 
   void Read(const Settings& settings) override { Bloom.Read(settings); }
 };
@@ -39,9 +39,9 @@ class Glow : public Component {
 // Grading and glow together, with a wide veil of light and a lens's coloured fringes.
 class CinematicStack : public Component {
  public:
-  GradeSettings Grade{0.55f, 0.32f, 1.14f, {0, 0.008f, 0.022f}};
-  GlowSettings Bloom{0.55f, 0.6f};
-  float Veil = 0.7f;
+  GradeSettings Grade{0.55f, 0.26f, 1.08f, {0, 0.008f, 0.022f}};
+  GlowSettings Bloom{0.68f, 0.5f};
+  float Veil = 0.55f;
   float Fringe = 0.003f;  // How far the colours part in the corners, as a share of the picture.
 
   void Read(const Settings& settings) override;
