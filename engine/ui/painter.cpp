@@ -4,7 +4,11 @@
 namespace engine::ui {
 
 Painter::Painter(DrawList& list, Atlas& atlas, Fonts& fonts, Vec2 pixels, float scale)
-    : list_(list), atlas_(atlas), fonts_(fonts), scale_(scale), state_{{.Basis = {scale, 0}}, {Vec2{0}, pixels}} {
+    : list_(list),
+      atlas_(atlas),
+      fonts_(fonts),
+      scale_(scale),
+      state_{{.Basis = {scale, 0}}, {Vec2{0}, pixels}} {
   list.Size = pixels;
   list.Vertices.clear();
   list.Indices.clear();
@@ -13,7 +17,7 @@ Painter::Painter(DrawList& list, Atlas& atlas, Fonts& fonts, Vec2 pixels, float 
 }
 
 void Painter::Grey() {
-  constexpr float kGreyAlpha = 0.5f;
+  constexpr float kGreyAlpha = 0.8f;
   if (!state_.Grey) Fade(kGreyAlpha);
   state_.Grey = true;
 }
@@ -24,7 +28,9 @@ bool Painter::Clip(const Rect& area) {
   return !state_.Clip.IsEmpty();
 }
 
-bool Painter::Sees(const Rect& area) const { return !state_.ToPixels.Apply(area).Within(state_.Clip).IsEmpty(); }
+bool Painter::Sees(const Rect& area) const {
+  return !state_.ToPixels.Apply(area).Within(state_.Clip).IsEmpty();
+}
 
 bool Painter::IsUpright() const { return state_.ToPixels.Basis == Vec2{scale_, 0}; }
 
@@ -41,10 +47,14 @@ Color Painter::Shade::At(Vec2 point) const {
 }
 
 void Painter::AddVertex(Vec2 point, Vec2 texel, Color color) {
-  if (state_.Grey) color = Color(Vec3(Brightness(color)), color.a);
+  constexpr float kGreyLight = 0.65f;
+  if (state_.Grey) color = Color(Vec3(Brightness(color) * kGreyLight), color.a);
   const float alpha = std::clamp(color.a * state_.Alpha, 0.f, 1.f) * 255;
-  const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * alpha + 0.5f); };
-  list_.Vertices.push_back({state_.ToPixels.Apply(point), texel, {byte(color.r), byte(color.g), byte(color.b), byte(1)}});
+  const auto byte = [alpha](float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * alpha + 0.5f);
+  };
+  list_.Vertices.push_back(
+      {state_.ToPixels.Apply(point), texel, {byte(color.r), byte(color.g), byte(color.b), byte(1)}});
 }
 
 void Painter::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, bool textured) {

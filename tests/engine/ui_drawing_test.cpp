@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/atlas.h"
+#include "engine/ui/snapshot.h"
+#include "engine/ui/text/code_points.h"
+#include "engine/ui/text/markup.h"
+#include "tests/engine/stage_test.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::ElementsAre;
+
+class UiText : public StageTest {
+ protected:
+  UiText() { Show(""); }
+
+  // The text of each line, as laid out in type of size 10.
+  std::vector<std::string> Lines(const std::string& text, float width, TextStyle style = {.Size = 10}) {
+    const std::u32string characters = ToCodePoints(text);
+    std::vector<std::string> lines;
+    float baseline = 0;
+    for (const PlacedGlyph& glyph : LayOutText(stage.GetFonts(), text, style, width).Glyphs) {
+      if (std::exchange(baseline, glyph.Position.y) != glyph.Position.y) lines.emplace_back();
+      lines.back() += ToUtf8({&characters[glyph.Character], 1});
+    }
+    return lines;
+  }
+};
+
+TEST_F(UiText, LinesBreakBetweenWordsAndNeverBeforeChinesePunctuation) {
+  EXPECT_THAT(Lines("one two three\nfour", 50), ElementsAre("one two ", "three", "four"));
+  EXPECT_THAT(Lines("星星很远，我们走。", 41), ElementsAre("星星很", "远，我们", "走。"));
+  EXPECT_THAT(Lines("00000000", 30), ElementsAre("00000", "000"));
+  EXPECT_THAT(Lines("00 00 00 00 00", 60, {.Size = 10, .Align = 0.5f}), ElementsAre("00 00 00 ", "00 00"));
+}
+
+TEST_F(UiText, FiguresAreOfEqualWidthAndEachScriptGetsItsOwnForms) {
+  const auto laid = [&](const char* text) { return LayOutText(stage.GetFonts(), text, {}, 1000); };
+  EXPECT_FLOAT_EQ(laid("1,117").Size.x, laid("8,040").Size.x);
+  const auto simplified = laid("骨").Glyphs.at(0).Id;
+  stage.SetScript("zh-Hant");
+  EXPECT_NE(laid("骨").Glyphs.at(0).Id, simplified);
+}
+
+TEST(UiMarkup, TagsNestAndAnythingElseInBracketsIsText) {
+  const MarkedText marked =
+      ReadMarkup("[size=20]a[color=#ff0000,#0000ff]星[/color][/size][x][/b][size=big]\xff", {.Size = 10});
+  EXPECT_EQ(ToUtf8(marked.Characters), "a星[x][/b][size=big]\uFFFD");
+  ASSERT_EQ(marked.Runs.size(), 3u);
+  EXPECT_EQ(marked.Runs[1].End, 2u);
+  EXPECT_EQ(marked.Runs[1].Look.Size, 20);
+  EXPECT_EQ(marked.Runs[1].Look.Bottom, Color(0, 0, 1, 1));
+  EXPECT_EQ(marked.Runs[2].Look.Size, 10);
+  EXPECT_FALSE(marked.Runs[2].Look.Coloured);
+}
+
+TEST_F(UiText, OnlyATextWithMarkupReadsTags) {
+  Container& top =
+      Show("<text name='plain' text='[b]a[/b]'/><text name='rich' text='[b]a[/b]' markup='true'/>");
+  EXPECT_GT(top.Child("plain").Size().x, 3 * top.Child("rich").Size().x);
+}
+
+TEST_F(UiText, IsLaidOutAgainOnlyWhenItChangesAndIsNeeded) {
+  Container& top = Show("<text name='free' text='a'/><text name='boxed' size='100'/>");
+  auto &free = top.Child<Text>("free"), &boxed = top.Child<Text>("boxed");
+  for (int frame = 0; frame < 5; ++frame) {
+    free.SetText("a");
+    boxed.SetText(std::to_string(frame));
+    stage.Update(kFrame);
+  }
+  EXPECT_EQ(boxed.LayoutCount(), 0) << "nobody has drawn it";
+  stage.Paint();
+  stage.Paint();
+  EXPECT_EQ(free.LayoutCount(), 1);
+  EXPECT_EQ(boxed.LayoutCount(), 1);
+}
+
+TEST_F(UiText, ShrinksOrTrailsOffToStayInItsBox) {
+  Container& top = Show(
+      "<text name='it' width='100' height='40' wrap='false'/><text name='cut' width='100' ellipsis='true'/>");
+  auto& text = top.Child<Text>("it");
+  text.SetText("0000000");
+  EXPECT_FALSE(text.Overflows());
+  text.SetText(std::string(30, '0'));
+  EXPECT_TRUE(text.Overflows());
+
+  auto& cut = top.Child<Text>("cut");
+  cut.SetText("many words\non several lines");
+  EXPECT_FALSE(cut.Overflows());
+  EXPECT_LT(cut.Size().y, 50);
+}
+
+class UiDrawing : public StageTest {
+ protected:
+  static std::array<int, 4> PixelAt(const Picture& picture, int x, int y) {
+    const std::uint8_t* pixel = &picture.Pixels.at((y * picture.Width + x) * 4);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+  }
+};
+
+TEST_F(UiDrawing, ARoundedBoxIsEvenInsideAndClearAtItsCorners) {
+  const Picture picture =
+      Render(Show("<shape name='it' size='100' radius='20' fill='#ff000080'/>").Child("it"), 0.5f);
+  ASSERT_EQ(picture.Width, 50);
+  EXPECT_EQ(PixelAt(picture, 0, 0)[3], 0);
+  EXPECT_EQ(PixelAt(picture, 49, 49)[3], 0);
+  // The pieces it is made of must neither overlap nor leave a seam.
+  for (int y = 4; y < 46; ++y) {
+    for (int x = 4; x < 46; ++x)
+      ASSERT_THAT(PixelAt(picture, x, y), ElementsAre(255, 0, 0, 128)) << x << "," << y;
+  }
+}
+
+TEST_F(UiDrawing, ABarClipsAndAPictureKeepsItsProportions) {
+  Container& top = Show(R"(
+    <bar name='bar' size='100' value='30'><shape name='bar' fill='#00ff00'/></bar>
+    <group name='box' size='100'><group size='50' clip='true'><image name='image' size='100'/></group></group>)");
+  const Picture bar = Render(top.Child("bar"));
+  EXPECT_EQ(PixelAt(bar, 29, 50)[3], 255);
+  EXPECT_EQ(PixelAt(bar, 30, 50)[3], 0);
+
+  top.Child<Image>("image").SetPicture(
+      std::make_shared<Picture>(Picture{2, 1, {0, 0, 255, 255, 0, 0, 255, 255}}));
+  const Picture box = Render(top.Child("box"));
+  EXPECT_THAT(PixelAt(box, 49, 25), ElementsAre(0, 0, 255, 255));
+  EXPECT_EQ(PixelAt(box, 49, 24)[3], 0);
+  EXPECT_EQ(PixelAt(box, 50, 25)[3], 0);
+}
+
+TEST_F(UiDrawing, NothingIsDrawnForWhatCannotBeSeen) {
+  Show(
+      R"(<shape fill='#ffffff' visible='false'/><shape fill='#ffffff' alpha='0'/><image src='ui://icon/none'/>
+          <text text='far away' left='2000' width='100'/>)");
+  EXPECT_TRUE(stage.Paint().Indices.empty());
+}
+
+TEST_F(UiDrawing, AFrameThatOutgrowsTheAtlasIsStillComplete) {
+  std::string body;
+  for (int size = 400; size < 420; ++size)
+    body += "<text text='星' fontSize='" + std::to_string(size) + "'/>";
+  Show(body);
+  const DrawList& frame = stage.Paint();
+  EXPECT_GT(frame.Texture->Side(), 1024);
+  EXPECT_EQ(frame.Indices.size(), 20u * 6);
+  EXPECT_EQ(frame.Batches.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,171 @@
+#include "tests/engine/stage_test.h"
+
+namespace engine::ui {
+namespace {
+
+using enum InputEvent::Type;
+
+class UiInput : public StageTest {
+ protected:
+  // Notes the presses, releases and clicks of some widgets in `heard`.
+  void Listen(Container& top, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      Widget& widget = top.Child(name);
+      widget.OnPress = [this](Widget&) { heard += "v"; };
+      widget.OnRelease = [this](Widget&) { heard += "^"; };
+      widget.OnClick = [this](Widget& sender) { heard += sender.Name() + " "; };
+    }
+  }
+
+  std::string heard;
+};
+
+TEST_F(UiInput, APressGoesToTheTopmostButtonThatIsShownAndTouchable) {
+  Container& top = Show(R"(
+    <button name='under' size='400'/>
+    <button name='over' size='200'><text text='Words'/></button>
+    <shape name='decoration' fill='#ffffff'/>
+    <group name='window' x='50%' size='10' scrim='#00000080' visible='false'/>)");
+  Listen(top, {"under", "over"});
+  Tap({20, 20});
+  top.Child("over").SetTouchable(false);
+  EXPECT_FALSE(stage.CanPress(top.Child("over")));
+  Tap({20, 20});
+  top.Child("window").SetVisible(true);
+  EXPECT_FALSE(stage.CanPress(top.Child("under")));
+  Tap({20, 20});
+  EXPECT_EQ(heard, "v^over v^under ");
+}
+
+TEST_F(UiInput, PixelsAreMappedThroughTheScreensScaleAndTheWidgetsPose) {
+  Container& top = Show("<button name='it' left='400' top='400' size='100' dx='200' scale='2'/>");
+  Listen(top, {"it"});
+  stage.SetScreenSize({500, 800});
+  EXPECT_EQ(stage.ScreenCentre(top.Child("it")), Vec2(325, 225));
+  Tap({270, 225});
+  Tap({280, 225});
+  EXPECT_EQ(heard, "v^it ");
+}
+
+TEST_F(UiInput, APressThatSlidesOffScrollsOrIsCancelledIsReleasedWithoutAClick) {
+  Container& top = Show(R"(
+    <button name='still' size='200'/>
+    <scroll name='pane' left='500'><button name='row' height='3000'/></scroll>)");
+  Listen(top, {"still", "pane/row"});
+  Swipe({100, 100}, {0, 300}, 0);
+  Swipe({700, 600}, {0, -300}, 0.5f);
+  Send(PointerDown, {100, 100});
+  stage.CancelPress();
+  Send(PointerUp, {100, 100});
+  EXPECT_EQ(heard, "v^v^v^");
+  EXPECT_NEAR(top.Child<ScrollPane>("pane").ScrollPosition(), 300, 1);
+
+  Swipe({100, 100}, {40, 40}, 0);
+  EXPECT_EQ(heard, "v^v^v^v^still ");
+}
+
+TEST_F(UiInput, APaneCoastsSpringsBackClipsAndObeysTheWheel) {
+  Container& top = Show(
+      "<scroll name='pane' height='500'><button name='a' height='600'/><button name='b' "
+      "height='3000'/></scroll>");
+  auto& pane = top.Child<ScrollPane>("pane");
+  EXPECT_EQ(stage.WidgetAt({100, 700}), nullptr);
+  EXPECT_FALSE(stage.CanPress(pane.Child("b")));
+
+  Swipe({100, 100}, {0, 300}, 0);
+  EXPECT_LT(pane.ScrollPosition(), 0);
+  Wait(1);
+  EXPECT_EQ(pane.ScrollPosition(), 0);
+
+  Swipe({100, 400}, {0, -300}, 0);
+  Wait(4);
+  const float coasted = pane.ScrollPosition();
+  EXPECT_GT(coasted, 600);
+
+  stage.Feed({.Kind = Wheel, .Position = {100, 100}, .WheelNotches = {0, 1}});
+  Wait(1);
+  const float wheeled = pane.ScrollPosition();
+  EXPECT_LT(wheeled, coasted - 50);
+
+  pane.SetSwipeEnabled(false);
+  Swipe({100, 400}, {0, -300}, 0);
+  EXPECT_EQ(pane.ScrollPosition(), wheeled);
+}
+
+TEST_F(UiInput, ASliderFollowsThePointerWithinItsRange) {
+  auto& slider = Show(
+                     "<slider name='it' height='100' padding='0 100'><shape name='bar'/><shape name='grip' "
+                     "size='9'/></slider>")
+                     .Child<Slider>("it");
+  Tap({300, 50});
+  EXPECT_DOUBLE_EQ(slider.Value(), 25);
+  Swipe({300, 50}, {690, 300}, 0);
+  EXPECT_DOUBLE_EQ(slider.Value(), 100);
+}
+
+TEST_F(UiInput, APopUpIsPlacedOnTheStageAndAPressElsewhereOnlyClosesIt) {
+  Container& top = Show(R"(
+    <component left='700' size='50' clip='true'><component name='pop' size='200' visible='false'><button name='ok'/></component></component>
+    <button name='behind'/>)");
+  Widget* pop = nullptr;
+  top.ForEachDescendant([&](Widget& widget) { pop = widget.Name() == "pop" ? &widget : pop; });
+  Listen(top, {"behind"});
+  Listen(pop->As<Container>(), {"ok"});
+  stage.ShowPopUp(*pop);
+  pop->MoveTo({300, 400});
+  EXPECT_EQ(pop->Bounds(), (Rect{{200, 300}, {400, 500}}));
+  Tap({300, 400});
+  Tap({900, 900});
+  EXPECT_FALSE(pop->IsVisible());
+  Tap({300, 400});
+  EXPECT_EQ(heard, "v^ok v^behind ");
+}
+
+TEST_F(UiInput, AFieldEditsCodePointsAndHoldsTheKeyboardOnlyWhileShown) {
+  auto& field = Show("<input name='it' height='100' limit='4'/>").Child<TextInput>("it");
+  bool keyboard = false;
+  stage.OnKeyboard = [&](std::optional<Rect> where) { keyboard = where.has_value(); };
+  const auto type = [&](InputEvent::Type kind, const char* text) {
+    stage.Feed({.Kind = kind, .Text = text});
+  };
+  const auto key = [&](Key pressed) { stage.Feed({.Kind = KeyDown, .Pressed = pressed}); };
+
+  type(InputEvent::Type::Text, "ignored");
+  Tap({500, 50});
+  EXPECT_TRUE(keyboard);
+  type(InputEvent::Type::Text, "a星b");
+  key(Key::Left);
+  key(Key::Backspace);
+  type(Composition, "chuan");
+  key(Key::Backspace);  // The input method's, not ours.
+  EXPECT_EQ(field.GetText(), "ab");
+  type(InputEvent::Type::Text, "船\n儿们");
+  EXPECT_EQ(field.GetText(), "a船儿b");
+
+  field.SetVisible(false);
+  stage.Update(kFrame);
+  EXPECT_FALSE(keyboard);
+}
+
+TEST_F(UiInput, ASpotlightLetsOnlyItsTargetThroughAndNeverTraps) {
+  Container& top = Show(R"(
+    <button name='a' size='100'/><button name='b' top='500' size='100'/><button name='c' left='500' size='100'/>
+    <shape name='lid' size='100' solid='true' visible='false'/>
+    <spotlight name='on_a' target='a' visible='false'/><spotlight name='on_b' target='b' visible='false'/>)");
+  const auto reachable = [&] {
+    std::string names;
+    for (const char* name : {"a", "b", "c"}) names += stage.CanPress(top.Child(name)) ? name : "";
+    return names;
+  };
+  top.Child("on_b").SetVisible(true);
+  EXPECT_EQ(reachable(), "b");
+  top.Child("on_a").SetVisible(true);
+  EXPECT_EQ(reachable(), "a") << "the one shown last acts";
+  top.Child("lid").SetVisible(true);
+  EXPECT_EQ(reachable(), "b") << "its target is covered";
+  top.Child("b").SetTouchable(false);
+  EXPECT_EQ(reachable(), "c") << "and the other's is disabled";
+}
+
+}  // namespace
+}  // namespace engine::ui
