@@ -25,9 +25,45 @@ std::vector<Item> ReadLibrary(const std::string& path) {
 
 std::string FileOf(const std::string& name) { return name.substr(0, name.find('/')); }
 
-// One level at a time: blending two would double the cost of every pixel without a graphics card.
-void FinishTexture(GLenum kind, const engine::ImageData& image) {
-  glGenerateMipmap(kind);
+// Replaces the start of `rgba` with the picture at half the size.
+void Halve(std::uint8_t* rgba, int width, int height) {
+  const int row = width * 4;
+  std::uint8_t* into = rgba;
+  for (int y = 0; y + 1 < height; y += 2) {
+    for (int x = 0; x + 1 < width; x += 2) {
+      const std::uint8_t* from = rgba + y * row + x * 4;
+      for (int i = 0; i < 4; ++i) {
+        *into++ =
+            static_cast<std::uint8_t>((from[i] + from[i + 4] + from[i + row] + from[i + row + 4] + 2) / 4);
+      }
+    }
+  }
+}
+
+// Fills the bound texture, whose layers lie one after the other in `image`. The smaller levels are
+// made here because asking a software renderer for them costs a tenth of a second at start-up.
+void FillTexture(GLenum kind, engine::ImageData image, int layers) {
+  if (std::ssize(image.Rgba) != std::ptrdiff_t{4} * image.Width * image.Height * layers) {
+    throw engine::AssetError("the picture " + image.Name + " has the wrong size");
+  }
+  const int levels =
+      static_cast<int>(std::bit_width(static_cast<unsigned>(std::min(image.Width, image.Height))));
+  if (kind == GL_TEXTURE_2D) {
+    glTexStorage2D(kind, levels, GL_RGBA8, image.Width, image.Height);
+  } else {
+    glTexStorage3D(kind, levels, GL_RGBA8, image.Width, image.Height, layers);
+  }
+  for (int level = 0; level < levels; ++level) {
+    const int width = image.Width >> level, height = image.Height >> level;
+    if (kind == GL_TEXTURE_2D) {
+      glTexSubImage2D(kind, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Rgba.data());
+    } else {
+      glTexSubImage3D(kind, level, 0, 0, 0, width, height, layers, GL_RGBA, GL_UNSIGNED_BYTE,
+                      image.Rgba.data());
+    }
+    Halve(image.Rgba.data(), width, height * layers);
+  }
+  // One level at a time: blending two would double the cost of every pixel without a graphics card.
   glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(kind, GL_TEXTURE_WRAP_S, image.RepeatsU ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(kind, GL_TEXTURE_WRAP_T, image.RepeatsV ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -114,13 +150,11 @@ int SceneArt::BindPicture(const std::string& name) {
   PictureFile& file = picture_files_[FileOf(name)];
   file.IdleFrames = 0;
   if (file.Pictures.empty()) {
-    for (const auto& image : ReadLibrary<engine::ImageData>("textures/" + FileOf(name) + ".tex")) {
+    for (auto& image : ReadLibrary<engine::ImageData>("textures/" + FileOf(name) + ".tex")) {
       Picture& picture = file.Pictures[FileOf(name) + "/" + image.Name];
       picture.Width = image.Width;
       glBindTexture(GL_TEXTURE_2D, picture.Texture);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   image.Rgba.data());
-      FinishTexture(GL_TEXTURE_2D, image);
+      FillTexture(GL_TEXTURE_2D, std::move(image), 1);
     }
   }
   const auto picture = file.Pictures.find(name);
@@ -134,17 +168,13 @@ void SceneArt::BindPatterns() {
   if (!pattern_names_.empty()) return;
 
   const auto images = ReadLibrary<engine::ImageData>("textures/patterns.tex");
-  const engine::ImageData& first = images.at(0);
-  std::vector<std::uint8_t> layers;
+  engine::ImageData stack = images.at(0);
+  stack.Rgba.clear();
   for (const auto& image : images) {
-    if (image.Width != first.Width || image.Height != first.Height)
-      throw engine::AssetError("the patterns differ in size");
-    layers.insert(layers.end(), image.Rgba.begin(), image.Rgba.end());
+    stack.Rgba.insert(stack.Rgba.end(), image.Rgba.begin(), image.Rgba.end());
     pattern_names_.push_back(image.Name);
   }
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, first.Width, first.Height,
-               static_cast<GLsizei>(images.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, layers.data());
-  FinishTexture(GL_TEXTURE_2D_ARRAY, first);
+  FillTexture(GL_TEXTURE_2D_ARRAY, std::move(stack), static_cast<int>(images.size()));
 }
 
 void SceneArt::DrawGenerated(GLenum mode, int count) const {
