@@ -28,7 +28,7 @@ class EffectsTest : public SceneTest {
 };
 
 TEST_F(EffectsTest, TheFlightTakesSixteenSecondsAndIsSetBackByRecycling) {
-  engine::Node& gate = Make(R"(<node><FX_Evacuate Mesh="."/><MeshRenderer material="endings/round_gate"/></node>)");
+  engine::Node& gate = Make(R"(<node><FX_Evacuate Mesh="."/><MeshRenderer material="endings/round_ripples"/></node>)");
   EXPECT_NEAR(SecondsToPlay(gate), 16, 0.15);
   EXPECT_EQ(ShapeOf(gate), 1);
   EXPECT_EQ(gate.Position().z, 500);
