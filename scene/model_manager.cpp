@@ -102,7 +102,8 @@ void ModelManager::WarRingAttack(Action callback) { strikes_->Strike(std::move(c
 
 void ModelManager::WarRingUnderAttack(Action callback_dead, Action callback_hit, bool is_init) {
   PlayerData& record = Record();
-  if (record.UnderAttackNum < 1) return;
+  // A hit stays in the record until its cover is gone, but must not be played twice meanwhile.
+  if (record.UnderAttackNum <= war_ring_->CoversBeingHit()) return;
 
   const std::optional<int> cover = war_ring_->LastIntactCover();
   if (!cover || record.IsNeedRevert) {

@@ -1,5 +1,7 @@
 #include "scene/models/war_ring.h"
 
+#include <algorithm>
+
 #include "engine/assets/template.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/ribbons.h"
@@ -101,14 +103,16 @@ std::optional<int> WarRing::LastIntactCover() const {
   return std::nullopt;
 }
 
+int WarRing::CoversBeingHit() const { return static_cast<int>(std::ranges::count(cover_is_hit_, true)); }
+
 void WarRing::DestroyCover(int index, std::function<void()> on_end) {
   engine::Node& cover = *Ring_CoverModel.at(index);
   auto& trail = cover.Require<engine::TrailRenderer>();
   cover_is_hit_[index] = true;
   TweenFloat(cover, MaterialOf(cover), kCoverIntensity, kHitCoverGlow, 3);
   engine::TweenValue(
-      &trail, [&trail] { return trail.WidthMultiplier; }, [&trail](float width) { trail.WidthMultiplier = width; },
-      0.0f, kCoverFadeSeconds);
+      &trail, [&trail] { return trail.WidthMultiplier; },
+      [&trail](float width) { trail.WidthMultiplier = width; }, 0.0f, kCoverFadeSeconds);
   engine::TweenScale(cover, Vec3(0), kCoverFadeSeconds).OnComplete([this, index, on_end = std::move(on_end)] {
     HideCover(index);
     on_end();

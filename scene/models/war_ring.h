@@ -36,6 +36,7 @@ class WarRing : public engine::Component {
 
   // Covers that are still growing, or already hit, are not intact.
   std::optional<int> LastIntactCover() const;
+  int CoversBeingHit() const;
   // It flares and fades away over 10 seconds.
   void DestroyCover(int index, std::function<void()> on_end);
 

@@ -1,10 +1,10 @@
 // The units' bookkeeping: waves, losses, the shield and the saved battle.
 #include <gmock/gmock.h>
 
+#include "foundation/tables/item_tables.h"
 #include "scene/battle/system_attack.h"
 #include "scene/weapons/weapon_platform_base.h"
 #include "state/table_rows.h"
-#include "foundation/tables/item_tables.h"
 #include "tests/support/scene_test.h"
 
 namespace velmora {
@@ -16,10 +16,13 @@ class BattleTest : public SceneTest {
  protected:
   static engine::Node& Aliens(int group) { return Models().ATTACK_SYSTEM->Child(group); }
   static engine::Node& Ours(int group) { return Models().DEFENCE_SYSTEM->Child(group); }
-  static CombatSystem& Unit(const engine::Node& group, int index) { return group.Child(index).Require<CombatSystem>(); }
+  static CombatSystem& Unit(const engine::Node& group, int index) {
+    return group.Child(index).Require<CombatSystem>();
+  }
 
   static int Wings() {
-    return static_cast<int>(std::ranges::count(Running<System_Attack>(), FcilityType::A3_Ex, &CombatSystem::CurType));
+    return static_cast<int>(
+        std::ranges::count(Running<System_Attack>(), FcilityType::A3_Ex, &CombatSystem::CurType));
   }
 
   void Destroy(CombatSystem& unit) {
@@ -52,7 +55,8 @@ TEST_F(BattleTest, ALossBelowZeroIsPricedAsNoneAndAResetCostsNothingSaved) {
   Destroy(Unit(Ours(2), 0));
   EXPECT_EQ(CountOf(Facility::Fortress), 0);
   EXPECT_EQ(Record().CurBuildCounts[Facility::Fortress], -2);
-  EXPECT_EQ(Data().FacilityAt(Facility::Fortress).Cost, RowAt<BuildItemCostData>(0).Cost[FacilityKind::Fortress]);
+  EXPECT_EQ(Data().FacilityAt(Facility::Fortress).Cost,
+            RowAt<BuildItemCostData>(0).Cost[FacilityKind::Fortress]);
 
   const int guns = CountOf(Facility::XRayer);
   Unit(Ours(4), 0).Rst();
@@ -206,14 +210,16 @@ TEST_F(BattleTest, SavedUnitsThatDoNotFitStartAfreshAndEmptyOnesRetire) {
 }
 
 TEST_F(BattleTest, TheSameSeedFightsTheSameBattle) {
-  const auto fight = [&](std::uint64_t seed) {
-    OpenAt(5, seed);
+  const auto fight = [](std::uint64_t seed) {
+    platform::HeadlessPlatform machine;
+    std::optional<Game> game(std::in_place, machine.Services(), seed);
+    SaveAtStar(5);
+    game.emplace(machine.Services(), seed);
+    BeginPlay();
     BuildAllDefences();
     SendWaves(kFullWaves);
-    Run(90);
-    const auto result = Snapshot(Running<CombatSystem>());
-    Models().ResetCombatBuilds();
-    return result;
+    machine.Run(90);
+    return Snapshot(Running<CombatSystem>());
   };
   const auto first = fight(7);
   EXPECT_NE(fight(8), first);

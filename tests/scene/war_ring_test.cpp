@@ -54,6 +54,7 @@ TEST_F(WarRingTest, HitsThatComeTogetherRightAfterOpeningEachTakeACoverOfTheirOw
   Reopen();
   TakeHit();
   TakeHit();
+  Models().WarRingUnderAttack(nullptr, nullptr, false);  // As the screen does for the hits it finds pending.
   Run(10.1);
   EXPECT_FALSE(Record().IsNeedRevert);
   EXPECT_EQ(Ring().LastIntactCover(), 0);
