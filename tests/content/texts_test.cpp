@@ -23,9 +23,9 @@ void ExpectInEveryLanguage(const std::string& key, const fs::path& user) {
   }
 }
 
-// Some widgets are named like "tx_Title". Keys are grouped: "tx_UIDeter_Threat".
+// Some widgets are named like "tx_Title" or "tx_Label_0". Keys are grouped: "tx_UIDeter_Threat".
 bool IsWidgetName(const std::string& text) {
-  return text.starts_with("tx_") && text.find('_', 3) >= text.size() - 1;
+  return text.starts_with("tx_") && (text.find('_', 3) == text.npos || text.starts_with("tx_Label_"));
 }
 
 // A key that the code completes, such as "tx_Phone_Exit" with "_Title", must be the start of some key.
