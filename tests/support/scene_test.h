@@ -1,4 +1,4 @@
-// A fixture that opens the game at any star. The story stays at its first rows.
+// A fixture that opens the game at any star.
 #pragma once
 
 #include <algorithm>
@@ -38,7 +38,8 @@ class SceneTest : public GameTest {
   }
 
   static int ActiveChildren(const engine::Node& node) {
-    return static_cast<int>(std::ranges::count_if(node.Children(), [](const auto& child) { return child->IsActive(); }));
+    return static_cast<int>(
+        std::ranges::count_if(node.Children(), [](const auto& child) { return child->IsActive(); }));
   }
 
   // Every running T of the scene.
@@ -52,7 +53,7 @@ class SceneTest : public GameTest {
   }
 
   int TimesPlayed(std::string_view clip) const {
-    return static_cast<int>(
-        std::ranges::count_if(Audio.Played, [&](const auto& sound) { return sound.Name.find(clip) != clip.npos; }));
+    return static_cast<int>(std::ranges::count_if(
+        Audio.Played, [&](const auto& sound) { return sound.Name.find(clip) != clip.npos; }));
   }
 };
