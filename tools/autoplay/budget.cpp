@@ -23,11 +23,6 @@ const DataManager& Game() { return DataManager::Instance(); }
 const PlayerData& Record() { return *Game().CurData; }
 int CurrentLink() { return Game().AllChatItemInfo[Record().CurChatIndex]->NextID; }
 
-bool CanBuild(int row) {
-  const Item_Project& facility = Game().FacilityAt(row);
-  return facility.IsShow && facility.CurCount < facility.CurMaxNum;
-}
-
 Wish Unit(int row) {
   return {.Id = row, .Cost = static_cast<double>(Game().FacilityAt(row).Cost), .Gain = Game().CurRatas[row]};
 }
@@ -49,6 +44,21 @@ bool StaysBare(const Route& route) {
   return route.CourtsARevert && Record().RevertTime == 0 && Game().CurStarIndex == kFirstWarStar;
 }
 
+bool CanBuild(const Route& route, int row) {
+  const Item_Project& facility = Game().FacilityAt(row);
+  // One cover shields nothing, but it brings the ejector on offer.
+  const int most = row == Facility::CoveringRing && StaysBare(route) ? 1 : facility.CurMaxNum;
+  return facility.IsShow && facility.CurCount < most;
+}
+
+bool IsComplete(int row) { return Game().FacilityAt(row).CurCount >= Game().FacilityAt(row).NeedValue; }
+
+// A facility that is not on offer yet comes with the one before it.
+void WishForUnit(const Route& route, int row, Wishes& wishes) {
+  while (!Game().FacilityAt(row).IsShow && Game().AllBuildItemInfo[row - 1]->As<Item_Project>()) --row;
+  if (CanBuild(route, row)) wishes.push_back(Unit(row));
+}
+
 bool NeglectsShield(const Route& route) {
   return route.NeglectsShieldAt == Game().CurStarIndex && Record().StarEngaged && !Record().IsChoiceModeOne;
 }
@@ -57,17 +67,14 @@ void WishForGate(const Route& route, Wishes& wishes) {
   const auto gate = script::Gates().find(Record().CurChatIndex);
   if (gate == script::Gates().end()) return;
   const std::vector<int> rows = FacilitiesNamed(gate->second.Names);
-  for (int row : rows) {
-    if (rows.size() > 1 && Game().FacilityAt(row).CurCount >= Game().FacilityAt(row).NeedValue) continue;
-    // A facility that is not on offer yet comes with the one before it.
-    while (!Game().FacilityAt(row).IsShow && Game().AllBuildItemInfo[row - 1]->As<Item_Project>()) --row;
-    if (CanBuild(row) && !(row == Facility::CoveringRing && StaysBare(route))) wishes.push_back(Unit(row));
+  for (const int row : rows) {
+    if (rows.size() == 1 || !IsComplete(row)) WishForUnit(route, row, wishes);
   }
   if (Record().IsShowTar && gate->second.Names.empty()) {
     for (const int row : {Facility::CtrledNuclearBerg, Facility::CombinedNeclearBerg}) {
       if (!Game().FacilityAt(row).IsShow) continue;
       // At its limit a launcher fires for nothing.
-      wishes.push_back({.What = Wish::Kind::Missile, .Id = row, .Cost = CanBuild(row) ? Unit(row).Cost : 0});
+      wishes.push_back({.What = Wish::Kind::Missile, .Id = row, .Cost = CanBuild(route, row) ? Unit(row).Cost : 0});
     }
   }
 }
@@ -84,26 +91,28 @@ void WishForProjects(const Route& route, Wishes& wishes) {
   if (wishes.empty() && story_waits) wishes = decisions;
 }
 
+void WishToStrike(const Route& route, const Info_Culture& enemy, Wishes& wishes) {
+  for (const int part : {Facility::StarCtrlFrame, Facility::FTLEjector}) {
+    if (!IsComplete(part)) return WishForUnit(route, part, wishes);
+  }
+  wishes.push_back(Strike(enemy));
+}
+
 void WishForSafety(const Route& route, Wishes& wishes) {
-  bool is_threatened = false;
+  const bool is_threatened = std::ranges::any_of(Game().CurCulture, &Info_Culture::IsAttacking);
   for (const Info_Culture* culture : Game().CurCulture) {
-    if (culture->IsDead || !Record().DeterTipComplete) continue;
-    is_threatened |= culture->IsAttacking;
-    const bool is_spared = std::ranges::count(route.Spares, culture->ID) > 0;
-    const bool is_target = StaysBare(route) ? culture->ID == 0 && culture->UnderAttackNum == 0 : culture->IsAttacking;
-    if (is_target && !is_spared && !culture->IsUnderAttack) wishes.push_back(Strike(*culture));
+    if (culture->IsDead || culture->IsUnderAttack || std::ranges::count(route.Spares, culture->ID) > 0) continue;
+    const bool is_target = StaysBare(route) ? !is_threatened && culture->ID == 0 : culture->IsAttacking;
+    if (is_target && Record().DeterTipComplete) WishToStrike(route, *culture, wishes);
   }
   const Item_Project& covers = Game().FacilityAt(Facility::CoveringRing);
-  if (is_threatened && !StaysBare(route) && CanBuild(covers.ID) && covers.CurCount * 3 < covers.CurMaxNum * 2) {
-    wishes.push_back(Unit(covers.ID));
-  }
+  if (is_threatened && covers.CurCount * 3 < covers.CurMaxNum * 2) WishForUnit(route, covers.ID, wishes);
 }
 
 Wishes Investments(const Route& route) {
   Wishes wishes;
   for (const ItemInfoBase* row : Game().CurBuildItemInfo) {
-    if (!row->As<Item_Project>() || row->ID < Facility::SolarArray || !CanBuild(row->ID)) continue;
-    if (row->ID == Facility::CoveringRing && StaysBare(route)) continue;
+    if (!row->As<Item_Project>() || row->ID < Facility::SolarArray || !CanBuild(route, row->ID)) continue;
     if (row->ID == Facility::Robotcluster && !Game().AllPlanItemInfo[kRadiationShieldProject].IsOwn) continue;
     if (row->ID >= Facility::XRayer && NeglectsShield(route)) continue;
     wishes.push_back(Unit(row->ID));
