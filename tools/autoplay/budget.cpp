@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/format.h"
-#include "state/data_manager.h"
 #include "story/chat_link.h"
 #include "story/scripts.h"
+#include "tools/autoplay/reading.h"
 
 namespace velmora::autoplay {
 namespace {
@@ -19,12 +19,11 @@ constexpr double kQuickPaybackSeconds = 8 * 60;
 // What costs no more than this much income is bought for comfort or out of curiosity.
 constexpr double kPocketMoneySeconds = 60;
 
-const DataManager& Game() { return DataManager::Instance(); }
-const PlayerData& Record() { return *Game().CurData; }
-int CurrentLink() { return Game().AllChatItemInfo[Record().CurChatIndex]->NextID; }
+constexpr double kTapsPerSecond = 2;
+constexpr int kLastJumpProject = 64;
 
 Wish Unit(int row) {
-  return {.Id = row, .Cost = static_cast<double>(Game().FacilityAt(row).Cost), .Gain = Game().CurRatas[row]};
+  return {.Id = row, .Cost = static_cast<double>(State().FacilityAt(row).Cost), .Gain = State().CurRatas[row]};
 }
 
 Wish Strike(const Info_Culture& enemy) {
@@ -41,26 +40,31 @@ std::vector<int> FacilitiesNamed(const script::References& names) {
 
 // A route that courts a revert leaves the war ring bare until it has had one.
 bool StaysBare(const Route& route) {
-  return route.CourtsARevert && Record().RevertTime == 0 && Game().CurStarIndex == kFirstWarStar;
+  return Record().RevertTime < route.CourtsReverts && State().CurStarIndex == kFirstWarStar;
 }
 
 bool CanBuild(const Route& route, int row) {
-  const Item_Project& facility = Game().FacilityAt(row);
+  const Item_Project& facility = State().FacilityAt(row);
   // One cover shields nothing, but it brings the ejector on offer.
   const int most = row == Facility::CoveringRing && StaysBare(route) ? 1 : facility.CurMaxNum;
   return facility.IsShow && facility.CurCount < most;
 }
 
-bool IsComplete(int row) { return Game().FacilityAt(row).CurCount >= Game().FacilityAt(row).NeedValue; }
+bool IsComplete(int row) { return State().FacilityAt(row).CurCount >= State().FacilityAt(row).NeedValue; }
 
 // A facility that is not on offer yet comes with the one before it.
 void WishForUnit(const Route& route, int row, Wishes& wishes) {
-  while (!Game().FacilityAt(row).IsShow && Game().AllBuildItemInfo[row - 1]->As<Item_Project>()) --row;
+  while (!State().FacilityAt(row).IsShow && State().AllBuildItemInfo[row - 1]->As<Item_Project>()) --row;
   if (CanBuild(route, row)) wishes.push_back(Unit(row));
 }
 
+// At its limit a launcher fires for nothing.
+Wish Launch(const Route& route, int row) {
+  return {.What = Wish::Kind::Missile, .Id = row, .Cost = CanBuild(route, row) ? Unit(row).Cost : 0};
+}
+
 bool NeglectsShield(const Route& route) {
-  return route.NeglectsShieldAt == Game().CurStarIndex && Record().StarEngaged && !Record().IsChoiceModeOne;
+  return route.NeglectsShieldAt == State().CurStarIndex && Record().StarEngaged && !Record().IsChoiceModeOne;
 }
 
 void WishForGate(const Route& route, Wishes& wishes) {
@@ -71,24 +75,23 @@ void WishForGate(const Route& route, Wishes& wishes) {
     if (rows.size() == 1 || !IsComplete(row)) WishForUnit(route, row, wishes);
   }
   if (Record().IsShowTar && gate->second.Names.empty()) {
-    for (const int row : {Facility::CtrledNuclearBerg, Facility::CombinedNeclearBerg}) {
-      if (!Game().FacilityAt(row).IsShow) continue;
-      // At its limit a launcher fires for nothing.
-      wishes.push_back({.What = Wish::Kind::Missile, .Id = row, .Cost = CanBuild(route, row) ? Unit(row).Cost : 0});
-    }
+    // A salvo is quicker, if it is to be had.
+    const Wish salvo = Launch(route, Facility::CombinedNeclearBerg);
+    const bool has_salvo = State().FacilityAt(salvo.Id).IsShow && salvo.Cost <= State().CurPower;
+    wishes.push_back(has_salvo ? salvo : Launch(route, Facility::CtrledNuclearBerg));
   }
 }
 
 void WishForProjects(const Route& route, Wishes& wishes) {
   Wishes decisions;
-  for (const Item_Project* project : Game().CurPlanItemInfo) {
+  for (const Item_Project* project : State().CurPlanItemInfo) {
     if (!route.Buys(project->ID)) continue;
+    const double nest_egg = project->ID == kLastJumpProject ? route.Hoards : 0;
     (IsDecision(project->ID) ? decisions : wishes)
-        .push_back({.On = Shelf::Projects, .Id = project->ID, .Cost = static_cast<double>(project->Cost)});
+        .push_back({.On = Shelf::Projects, .Id = project->ID, .Cost = static_cast<double>(project->Cost) + nest_egg});
   }
   // A decision withdraws what else is on offer, and is only taken once the crew has had its say.
-  const bool story_waits = CurrentLink() == chat_link::kStop || chat_link::IsGate(CurrentLink());
-  if (wishes.empty() && story_waits) wishes = decisions;
+  if (wishes.empty() && StoryWaits()) wishes = decisions;
 }
 
 void WishToStrike(const Route& route, const Info_Culture& enemy, Wishes& wishes) {
@@ -99,29 +102,29 @@ void WishToStrike(const Route& route, const Info_Culture& enemy, Wishes& wishes)
 }
 
 void WishForSafety(const Route& route, Wishes& wishes) {
-  const bool is_threatened = std::ranges::any_of(Game().CurCulture, &Info_Culture::IsAttacking);
-  for (const Info_Culture* culture : Game().CurCulture) {
+  const bool is_threatened = std::ranges::any_of(State().CurCulture, &Info_Culture::IsAttacking);
+  for (const Info_Culture* culture : State().CurCulture) {
     if (culture->IsDead || culture->IsUnderAttack || std::ranges::count(route.Spares, culture->ID) > 0) continue;
     const bool is_target = StaysBare(route) ? !is_threatened && culture->ID == 0 : culture->IsAttacking;
     if (is_target && Record().DeterTipComplete) WishToStrike(route, *culture, wishes);
   }
-  const Item_Project& covers = Game().FacilityAt(Facility::CoveringRing);
+  const Item_Project& covers = State().FacilityAt(Facility::CoveringRing);
   if (is_threatened && covers.CurCount * 3 < covers.CurMaxNum * 2) WishForUnit(route, covers.ID, wishes);
 }
 
 Wishes Investments(const Route& route) {
   Wishes wishes;
-  for (const ItemInfoBase* row : Game().CurBuildItemInfo) {
+  for (const ItemInfoBase* row : State().CurBuildItemInfo) {
     if (!row->As<Item_Project>() || row->ID < Facility::SolarArray || !CanBuild(route, row->ID)) continue;
-    if (row->ID == Facility::Robotcluster && !Game().AllPlanItemInfo[kRadiationShieldProject].IsOwn) continue;
+    if (row->ID == Facility::Robotcluster && !State().AllPlanItemInfo[kRadiationShieldProject].IsOwn) continue;
     if (row->ID >= Facility::XRayer && NeglectsShield(route)) continue;
     wishes.push_back(Unit(row->ID));
   }
-  for (const Item_Project* upgrade : Game().CurUpgradeItemInfo) {
+  for (const Item_Project* upgrade : State().CurUpgradeItemInfo) {
     // Near enough, an upgrade doubles the facilities it names.
     double gain = 0;
     for (const int row : FacilitiesNamed(script::UpgradeScripts().at(upgrade->ID).Names())) {
-      gain += Game().FacilityRates[row];
+      gain += State().FacilityRates[row];
     }
     wishes.push_back({.On = Shelf::Upgrades, .Id = upgrade->ID, .Cost = static_cast<double>(upgrade->Cost), .Gain = gain});
   }
@@ -131,10 +134,10 @@ Wishes Investments(const Route& route) {
 bool IsImpulseBuy(const Wish& wish) {
   if (wish.Cost > IncomePerSecond() * kPocketMoneySeconds) return false;
   const bool is_defence = Record().StarEngaged && wish.Id >= Facility::XRayer;
-  return wish.On == Shelf::Upgrades || is_defence || Game().FacilityAt(wish.Id).CurCount == 0;
+  return wish.On == Shelf::Upgrades || is_defence || State().FacilityAt(wish.Id).CurCount == 0;
 }
 
-double SecondsToAfford(double cost) { return std::max(cost - Game().CurPower, 0.0) / IncomePerSecond(); }
+double SecondsToAfford(double cost) { return std::max(cost - State().CurPower, 0.0) / IncomePerSecond(); }
 
 }  // namespace
 
@@ -144,10 +147,10 @@ std::string Wish::ToString() const {
   return engine::Format("{0} {1} for {2:N0}", noun, Id, Cost);
 }
 
-bool IsCrankingWorthIt() { return Record().ClickAdd * kTapsPerSecond > Game().BuildRates / 4; }
+bool IsCrankingWorthIt() { return Record().ClickAdd * kTapsPerSecond > State().BuildRates / 4; }
 
 double IncomePerSecond() {
-  return std::max(1.0, Game().TotalRates + (IsCrankingWorthIt() ? Record().ClickAdd * kTapsPerSecond : 0));
+  return std::max(1.0, State().TotalRates + (IsCrankingWorthIt() ? Record().ClickAdd * kTapsPerSecond : 0));
 }
 
 std::optional<Wish> NextWish(const Route& route) {
@@ -157,7 +160,7 @@ std::optional<Wish> NextWish(const Route& route) {
   WishForSafety(route, needs);
   std::optional<Wish> need;
   if (!needs.empty()) need = std::ranges::min(needs, {}, &Wish::Cost);
-  if (need && need->Cost <= Game().CurPower) return need;
+  if (need && need->Cost <= State().CurPower) return need;
 
   const double horizon = std::max(kQuickPaybackSeconds, need ? SecondsToAfford(need->Cost) : 0);
   std::optional<Wish> best;

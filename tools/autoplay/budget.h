@@ -9,8 +9,6 @@
 
 namespace velmora::autoplay {
 
-inline constexpr double kTapsPerSecond = 3;
-
 struct Wish {
   enum class Kind { Purchase, Missile, Strike };
 

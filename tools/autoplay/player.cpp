@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
-#include "state/data_manager.h"
 #include "story/chat_link.h"
 #include "story/scripts.h"
+#include "tools/autoplay/reading.h"
 
 namespace velmora::autoplay {
 namespace {
@@ -17,10 +17,6 @@ constexpr double kMissileSeconds = 16;
 constexpr double kStallSeconds = 3 * 3600;
 constexpr double kEndingSeconds = 900;
 constexpr int kMostFailures = 200;
-
-const DataManager& Game() { return DataManager::Instance(); }
-const PlayerData& Record() { return *Game().CurData; }
-int CurrentLink() { return Game().AllChatItemInfo[Record().CurChatIndex]->NextID; }
 
 }  // namespace
 
@@ -46,8 +42,7 @@ int Player::Play(const Plan& plan) {
 }
 
 void Player::TakeTurn(const Plan& plan) try {
-  if (Game().CurEndCreditIndex >= 0 && Record().CurChatIndex > 0 && !Record().IsWarp && Game().CurStarIndex == kLastStar &&
-      CurrentLink() == chat_link::kStop) {
+  if (IsEnding()) {
     WatchTheEnding();
   } else if (!Record().IsStart || !Record().IsWarp) {
     sitting_.Pass(kReadingSeconds);
@@ -88,7 +83,7 @@ bool Player::Read() {
 
 void Player::Pursue(const Wish& wish) {
   doing_ = "saving up for " + wish.ToString();
-  if (wish.Cost > Game().CurPower) return WaitFor(wish.Cost);
+  if (wish.Cost > State().CurPower) return WaitFor(wish.Cost);
   doing_ = "trying to get " + wish.ToString();
   if (wish.What == Wish::Kind::Missile) {
     if (sitting_.Log.PlaySeconds < missile_lands_at_) return sitting_.Pass(1);
@@ -105,18 +100,21 @@ void Player::Pursue(const Wish& wish) {
 void Player::WaitFor(double energy) {
   const double fixed_wait = FixedWaitLeft();
   // A player who means to lose the shield has to stay and see it fall.
-  const bool must_stay = Record().StarEngaged && route_.NeglectsShieldAt == Game().CurStarIndex;
+  const bool must_stay = Record().StarEngaged && route_.NeglectsShieldAt == State().CurStarIndex;
   if (fixed_wait > kLongWaitSeconds && !must_stay) return sitting_.StayAway(fixed_wait);
-  if (IsCrankingWorthIt() && sitting_.Hand.CanPress("btn_Main")) return hands_.Crank(3);
+  if (IsCrankingWorthIt() && sitting_.Hand.CanPress("btn_Main")) {
+    // Three turns and a glance at the screen: two turns a second, all told.
+    hands_.Crank(3);
+    return sitting_.Pass(kReadingSeconds);
+  }
 
-  const bool story_waits = CurrentLink() == chat_link::kStop || chat_link::IsGate(CurrentLink());
-  double seconds = story_waits ? (energy - Game().CurPower) / IncomePerSecond() : 0;
+  double seconds = StoryWaits() ? (energy - State().CurPower) / IncomePerSecond() : 0;
   if (fixed_wait > 0) seconds = std::min(seconds, fixed_wait);
   sitting_.Pass(static_cast<float>(std::clamp<double>(seconds, kReadingSeconds, kLongestFrame)));
 }
 
 void Player::WatchTheEnding() {
-  const int ending = Game().CurEndCreditIndex;
+  const int ending = State().CurEndCreditIndex;
   const double give_up_at = sitting_.Log.PlaySeconds + kEndingSeconds;
   while (!hands_.BeginNewRound()) {
     if (sitting_.Log.PlaySeconds > give_up_at) throw Stalled("the credits never offer a new round");
@@ -135,7 +133,7 @@ void Player::CheckProgress() {
   if (std::exchange(last_row_, row) != row) last_progress_at_ = now;
   if (now - last_progress_at_ < kStallSeconds && failures_ < kMostFailures) return;
   throw Stalled(engine::Format("the story stands at row {0}, star {1}, with {2:N0} energy and {3:N1} a second: {4}{5}",
-                               Record().CurChatIndex, Game().CurStarIndex, Game().CurPower, Game().TotalRates, doing_,
+                               Record().CurChatIndex, State().CurStarIndex, State().CurPower, State().TotalRates, doing_,
                                failures_ > 0 ? "; " + last_failure_ : ""));
 }
 

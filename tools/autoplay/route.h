@@ -21,7 +21,8 @@ struct Route {
   std::vector<int> BoldAt{};    // The choices, among those that matter, at which it takes the first option.
   std::vector<int> Spares{};    // The civilisations that it never strikes.
   int NeglectsShieldAt = 0;     // At this star it builds no more than the story demands.
-  bool CourtsARevert = false;   // It provokes the first civilisation before the war ring has any cover.
+  int CourtsReverts = 0;  // Until it has had so many, it leaves the first war ring without cover.
+  double Hoards = 0;  // The energy that it wants to have held once before its last jump.
 };
 
 const std::array<Route, 5>& Routes();

@@ -1,12 +1,9 @@
 #include "tools/autoplay/sitting.h"
 
-#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "state/data_manager.h"
-#include "state/time_text.h"
-#include "story/chat_link.h"
+#include "tools/autoplay/reading.h"
 
 namespace velmora::autoplay {
 namespace {
@@ -34,7 +31,7 @@ Sitting::Sitting(platform::HeadlessPlatform& machine, std::uint64_t seed)
 
 void Sitting::Pass(float seconds) {
   constexpr float kRealFrame = platform::HeadlessPlatform::kFrameSeconds;
-  if (HasThingsInFlight(*DataManager::Instance().CurData)) {
+  if (HasThingsInFlight(Record())) {
     seconds = kRealFrame * std::ceil(seconds / kRealFrame - 0.01f);
     machine_.Run(seconds);
   } else {
@@ -51,21 +48,13 @@ void Sitting::StayAway(double seconds) {
 }
 
 void Sitting::AwaitSave() {
-  const PlayerData& record = *DataManager::Instance().CurData;
+  const PlayerData& record = Record();
   for (const int today = record.CurDay; record.CurDay == today;) machine_.Frame();
 }
 
 void Sitting::Reopen() {
   game_.reset();
   game_.emplace(machine_.Services(), seed_++);
-}
-
-double FixedWaitLeft() {
-  const DataManager& game = DataManager::Instance();
-  const PlayerData& record = *game.CurData;
-  if (!chat_link::IsGate(game.AllChatItemInfo[record.CurChatIndex]->NextID)) return 0;
-  const auto left = [](float length, const std::string& start) { return length > 0 ? length - SecondsSince(start) : 0; };
-  return std::max({0.0, left(record.FinishTime, record.CompletionTimes), left(record.DelayTime, record.StartDelayTime)});
 }
 
 }  // namespace velmora::autoplay

@@ -33,7 +33,4 @@ class Sitting {
   std::optional<Game> game_;
 };
 
-// The seconds left of the reaping, symbiosis or story wait that holds the story up; 0 when none does.
-double FixedWaitLeft();
-
 }  // namespace velmora::autoplay

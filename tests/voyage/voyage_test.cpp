@@ -1,0 +1,97 @@
+// The whole game, played from the first tap to the credits by the autoplayer.
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "tests/support/save_damage.h"
+#include "tools/autoplay/player.h"
+#include "tools/autoplay/reading.h"
+
+namespace velmora::autoplay {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+constexpr double kMinute = 60;
+
+struct Voyager {
+  explicit Voyager(std::uint64_t seed) : Seed(seed) {}
+  int Play(const Route& route, const Plan& plan = {}) { return Player(Game, route, Seed).Play(plan); }
+
+  std::uint64_t Seed;
+  platform::HeadlessPlatform Machine;
+  Sitting Game{Machine, Seed};
+};
+
+class EachRoute : public testing::TestWithParam<int> {};
+
+TEST_P(EachRoute, EndsAsItShouldAtAGoodPace) {
+  const Route& route = Routes()[GetParam()];
+  Voyager voyager(GetParam() + 1);
+  ASSERT_EQ(voyager.Play(route), route.Ending);
+  EXPECT_EQ(Record().CurRound, 2);
+  EXPECT_EQ(voyager.Machine.Phone.Sdk().VideosShown, 0);
+
+  const Journal& log = voyager.Game.Log;
+  EXPECT_EQ(log.Reverts, route.CourtsReverts);
+  EXPECT_LE(log.FirstFacilityAt, kMinute);
+  EXPECT_THAT(log.LaunchAt, AllOf(Ge(4 * kMinute), Le(8 * kMinute)));
+  EXPECT_EQ(log.Facilities.size(), 21u);
+  EXPECT_EQ(log.Upgrades.size(), 53u);
+  for (int star = 1; star < kLastStar; ++star) {
+    SCOPED_TRACE(testing::Message() << "star " << star);
+    const Journal::Stay& stay = log.Stays[star];
+    EXPECT_EQ(stay.LostShield, star == route.NeglectsShieldAt);
+    // The pace is promised to a player who is not out for trouble.
+    if (stay.LostShield || (star == kFirstWarStar && route.CourtsReverts > 0)) continue;
+    EXPECT_THAT(stay.PlaySeconds, AllOf(Ge(25 * kMinute), Le(120 * kMinute)));
+    EXPECT_LT(stay.LongestLull, 10 * kMinute) << "at row " << stay.LullRow;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Voyage, EachRoute, testing::Range(0, 5));
+
+TEST(Voyage, EndsTheSameWhenTheGameIsDroppedAgainAndAgain) {
+  Voyager voyager(6);
+  EXPECT_EQ(voyager.Play(Routes()[1], {.ReopenEvery = 240}), 1);
+}
+
+// The long form goes on through all five routes, which between them earn every achievement.
+TEST(Voyage, LaterRoundsEndToo) {
+  const int rounds = Rounds(2, 5);
+  Voyager voyager(7);
+  for (int round = 0; round < rounds; ++round) {
+    Route route = Routes()[4 - round];
+    if (route.CourtsReverts > 0) route.CourtsReverts = 2;
+    if (round == 2) route.Hoards = 1e10;
+    ASSERT_EQ(voyager.Play(route), route.Ending) << "round " << round + 1;
+  }
+  if (rounds < 5) return;
+  for (const Item_Achievement& achievement : State().AllAchieve) {
+    EXPECT_TRUE(achievement.IsTitle || achievement.IsActive) << "achievement " << achievement.ID;
+  }
+}
+
+TEST(Voyage, TheSameSeedGivesTheSameSave) {
+  const auto save_before_the_end = [](double clock_offset) {
+    platform::HeadlessPlatform machine;
+    machine.Time.Jump(clock_offset);
+    Sitting sitting(machine, 8);
+    Player(sitting, Routes()[2], 8).Play({.UntilRow = 4497});
+    const std::regex time_text(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)");
+    return std::regex_replace(machine.Disk.Read(machine.Device.DataFolder + "/ReadMe.json"), time_text, "");
+  };
+  EXPECT_EQ(save_before_the_end(0), save_before_the_end(3 * engine::DateTime::kSecondsPerDay));
+}
+
+TEST(Voyage, SaysWhereItStandsWhenTheStoryDoesNotMove) {
+  Voyager voyager(9);
+  voyager.Play(Routes()[0], {.UntilRow = 345});
+  const Route undecided{.Sides = "?"};
+  EXPECT_THAT([&] { voyager.Play(undecided); }, testing::ThrowsMessage<Stalled>(testing::HasSubstr("row 345, star 1")));
+}
+
+}  // namespace
+}  // namespace velmora::autoplay
