@@ -1,16 +1,13 @@
 // Damages a save's text in the ways a disk, an editor or an older version might.
 #pragma once
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/random.h"
+#include "tests/support/long_form.h"
 
 namespace testing_support {
-
-// The long forms of the save checks run when VELMORA_LONG_TESTS is set.
-inline int Rounds(int short_form, int long_form) { return std::getenv("VELMORA_LONG_TESTS") ? long_form : short_form; }
 
 class SaveDamage {
  public:

@@ -3,7 +3,7 @@
 
 #include <regex>
 
-#include "tests/support/save_damage.h"
+#include "tests/support/long_form.h"
 #include "tools/autoplay/player.h"
 #include "tools/autoplay/reading.h"
 
@@ -13,6 +13,7 @@ namespace {
 using testing::AllOf;
 using testing::Ge;
 using testing::Le;
+using testing_support::Rounds;
 
 constexpr double kMinute = 60;
 

@@ -40,7 +40,9 @@ int PlaceOn(Shelf shelf, int id) {
 
 bool Hands::ClearTheWay() {
   if (ui::Spotlight* guide = finger_.ActiveGuide()) {
-    finger_.Press(*guide->Targets().front());
+    // A guide that only explains has nothing to press, and moves on by itself.
+    ui::Widget& target = *guide->Targets().front();
+    finger_.CanPress(target) ? finger_.Press(target) : finger_.Wait(1);
     return true;
   }
   for (const char* way_out : kWaysOut) {

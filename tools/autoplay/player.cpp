@@ -16,6 +16,7 @@ constexpr double kLongWaitSeconds = 150;  // A player does not sit through more 
 constexpr double kMissileSeconds = 16;
 constexpr double kStallSeconds = 3 * 3600;
 constexpr double kEndingSeconds = 900;
+constexpr int kRowsReadBack = 30;
 constexpr int kMostFailures = 200;
 
 }  // namespace
@@ -76,8 +77,11 @@ bool Player::Read() {
   }
   const auto folds = script::Folds();
   const auto latest = std::ranges::upper_bound(folds, row, {}, &script::Fold::CrewLine) - folds.begin();
-  if (std::exchange(next_fold_, static_cast<int>(latest)) + 1 != latest) return false;
-  hands_.PressChatRow(folds[latest - 1].CrewLine);
+  if (next_fold_ >= latest) return false;
+  doing_ = "unfolding a text";
+  const int line = folds[next_fold_].CrewLine;
+  if (State().AllChatItemInfo[line]->IsShow && row - line < kRowsReadBack) hands_.PressChatRow(line);
+  ++next_fold_;
   return true;
 }
 
@@ -130,6 +134,7 @@ void Player::CheckProgress() {
   const double now = sitting_.Log.PlaySeconds;
   // The introduction goes round and round for a player who never cranks.
   const int row = std::max(Record().CurChatIndex, chat_link::kFirstStoryRow - 1);
+  if (row < last_row_) next_fold_ = 0;  // A revert makes old texts new again.
   if (std::exchange(last_row_, row) != row) last_progress_at_ = now;
   if (now - last_progress_at_ < kStallSeconds && failures_ < kMostFailures) return;
   throw Stalled(engine::Format("the story stands at row {0}, star {1}, with {2:N0} energy and {3:N1} a second: {4}{5}",

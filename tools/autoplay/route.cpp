@@ -27,7 +27,7 @@ int StarDecidedBy(int project) {
 const std::array<Route, 5>& Routes() {
   static const std::array<Route, 5> kRoutes{{
       {.Name = "ending-0", .Ending = 0, .Sides = "rsrsrsrss", .NeglectsShieldAt = 4, .CourtsReverts = 1},
-      {.Name = "ending-1", .Ending = 1, .Sides = "sssstssss", .BoldAt = {1738}, .Spares = {5, 6, 9}},
+      {.Name = "ending-1", .Ending = 1, .Sides = "sssstssss", .BoldAt = {1738}, .Spares = {4, 5, 6, 9}},
       {.Name = "ending-2", .Ending = 2, .Sides = "rrrrrrrrr", .BoldAt = {276, 2933}},
       {.Name = "ending-3", .Ending = 3, .Sides = "srsssrsrs", .Flees = true, .BoldAt = {747}},
       {.Name = "ending-4", .Ending = 4, .Sides = "rrsrssrrr", .Flees = true, .NeglectsShieldAt = 6},
