@@ -67,8 +67,10 @@ ChatView::ChatView(MainViews& views) : View(views) {
 }
 
 void ChatView::Update() {
+  was_at_end_ = false;
   if (!DataInstance.IsReceiveNews) {
-    if (List_DialogBox.IsAtEnd()) Btn_Bottom.SetVisible(false);
+    was_at_end_ = List_DialogBox.IsAtEnd();
+    if (was_at_end_) Btn_Bottom.SetVisible(false);
   } else if (LastChatIndex != DataInstance.CurChatItemInfo.size() && !List_DialogBox.IsAtEnd()) {
     Btn_Bottom.SetVisible(true);
   }
@@ -81,8 +83,15 @@ void ChatView::SetListBottom(bool is_right_now) {
   IsBottom = List_DialogBox.ContentHeight() - (view + List_DialogBox.ScrollPosition()) < kFollowWithin * view;
   if (is_right_now) {
     List_DialogBox.ScrollToEnd();
-  } else if (IsBottom && Ctr_SelectPage.Page() == MainPage::Chat) {
+    return;
+  }
+  const bool unfolded = std::exchange(unfolding_, false);
+  if (Ctr_SelectPage.Page() != MainPage::Chat) return;
+  // Three options arrive at once, and may be taller than the distance that counts as near.
+  if (IsBottom || (was_at_end_ && !unfolded)) {
     List_DialogBox.ScrollSteps(kFollowSteps);
+  } else if (!unfolded) {
+    Btn_Bottom.SetVisible(true);
   }
 }
 
@@ -129,7 +138,10 @@ void ChatView::DrawCrewLine(const Item_NpcImport& line, ui::Container& item) {
   const bool is_open = DataInstance.AllChatItemInfo.at(line.ID + 1)->IsShow;
   unfold.GetController("button").SetPage(is_open ? 1 : 0);
   unfold.SetTitle(Util::ToLanguageText(is_open ? "tx_UICommon_HideContent" : "tx_UICommon_OpenContent"));
-  OnClick(unfold, [this, &item] { RunLineAction(item.Data); });
+  OnClick(unfold, [this, &item] {
+    unfolding_ = true;
+    RunLineAction(item.Data);
+  });
 }
 
 void ChatView::RunLineAction(int index) {

@@ -14,7 +14,8 @@ class ChatView : public View {
 
   void Update();
   void RefreshChatList();
-  // Goes to the end at once, or else follows new lines, but only for a reader who is near the end.
+  // Goes to the end at once, or else follows new lines, but only for a reader who is near the end. One who
+  // is further up is offered the button that goes there.
   void SetListBottom(bool is_right_now);
   // The player has turned to another page.
   void Leave();
@@ -31,6 +32,8 @@ class ChatView : public View {
   ui::Transition& Trs_TitlePop = CMP.GetTransition("trs_TitlePop");
 
   bool IsBottom = true;
+  bool was_at_end_ = false;       // Before this frame's new lines.
+  bool unfolding_ = false;        // The next change of the list is the reader's own doing.
   std::size_t LastChatIndex = 0;  // The number of lines when the player left the page.
 };
 

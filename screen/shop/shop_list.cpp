@@ -66,7 +66,7 @@ void ShopList::Update() {
 void ShopList::PointAt(ui::Spotlight& overlay, int id, ui::Widget* also) {
   for (ui::Container* row : list_.RowsInView()) {
     const Item_Project* item = ItemOf(*row);
-    if (item && item->ID == id) overlay.SetTargets({item->IsUnfold ? &row->Child("btn_Expense") : row, row, also});
+    if (item && item->ID == id) overlay.SetTargets({item->IsUnfold ? &row->Child("btn_Expense") : row, also});
   }
 }
 

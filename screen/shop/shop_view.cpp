@@ -19,7 +19,8 @@ ShopView::ShopView(MainViews& views) : View(views) {
                                    {"txt_PlanNormal", "tx_UIPageBuild_txPlan"},
                                    {"txt_UpgradeHighLight", "tx_UIPageBuild_txUpgrade"},
                                    {"txt_UpgradeNormal", "tx_UIPageBuild_txUpgrade"},
-                                   {"txt_TipSlide", "tx_UICommon_tipSlide"}});
+                                   {"txt_TipSlide", "tx_UICommon_tipSlide"},
+                                   {"txt_Empty", "tx_UIPageBuild_txEmpty"}});
   OnClick(Page_Build.Child("btn_Build"), [this] { SelectTab(ShopTab::Facilities); });
   OnClick(Page_Build.Child("btn_Upgrade"), [this] { SelectTab(ShopTab::Upgrades); });
   OnClick(Page_Build.Child("btn_Plan"), [this] {
@@ -32,6 +33,9 @@ ShopView::ShopView(MainViews& views) : View(views) {
 }
 
 void ShopView::Update() {
+  // A purchase changes the facilities' shares of the output only in the frame after it.
+  if (std::exchange(drawn_rate_, DataInstance.BuildRates) != DataInstance.BuildRates) Builds.Redraw();
+  Txt_Empty.SetVisible(lists_[Ctr_ProjectType.Page()]->IsEmpty());
   for (ShopList* list : lists_) list->Update();
 }
 
@@ -64,8 +68,9 @@ bool ShopView::FirstProjectWaits() const {
 
 void ShopView::GuideFirstPurchases() {
   if (views_.Guides.IsShown(Guide::FirstProject)) {
-    // The crank stays within reach, because the energy may have to be made first.
-    Plans.PointAt(views_.Guides.TipMask(Guide::FirstProject), kFirstProject, &views_.Crank.Button());
+    const bool energy_lacks = DataInstance.AllPlanItemInfo[kFirstProject].IsCannotBuy;
+    Plans.PointAt(views_.Guides.TipMask(Guide::FirstProject), kFirstProject,
+                  energy_lacks ? &views_.Crank.Button() : nullptr);
   }
   if (Ctr_ProjectType.Page() != ShopTab::Facilities) return;
   const bool first_array_waits = DataInstance.CurPower >= kFirstArrayEnergy && CurData.CurStarIndex == 1 &&

@@ -78,6 +78,16 @@ TEST_F(ChatTest, FollowsNewLinesButLeavesAReaderInPeace) {
   const int reading = Chat().FirstInView();
   Tell(159, 182);
   EXPECT_EQ(Chat().FirstInView(), reading);
+  EXPECT_TRUE(finger.CanPress("btn_Bottom"));
+}
+
+TEST_F(ChatTest, FollowsAScreenfulThatArrivesAtOnce) {
+  BeginVoyage();
+  Tell(124, 150);
+  for (int row = 152; row < 160; ++row) State().AllChatItemInfo[row]->IsShow = true;
+  State().NeedRefresh_Chat = true;
+  Run(1.5);
+  EXPECT_TRUE(Chat().IsAtEnd());
 }
 
 TEST_F(ChatTest, NewsReachesTheOtherPagesAndLeadsBack) {

@@ -71,8 +71,6 @@ TEST_F(ShopTest, ARowShowsItsShareOfTheOutput) {
   State().CurRatas[Facility::SolarArray] = 0.5f;
   State().SetFacilityCount(Facility::ColdFusionGenerator, 1);
   State().CurRatas[Facility::ColdFusionGenerator] = 1.5f;
-  TurnTo(kShip);
-  TurnTo(kShop);
   const std::string info =
       Summary(OpenFacility(Facility::SolarArray)).Child<ui::Text>("Txt_ProjectInfo").GetText();
   EXPECT_THAT(info, HasSubstr("0.5/"));
