@@ -75,14 +75,16 @@ bool Player::Read() {
     hands_.PressChatRow(first + (option >= 0 ? option : whim_.Range(0, 3)));
     return true;
   }
-  const auto folds = script::Folds();
-  const auto latest = std::ranges::upper_bound(folds, row, {}, &script::Fold::CrewLine) - folds.begin();
-  if (next_fold_ >= latest) return false;
-  doing_ = "unfolding a text";
-  const int line = folds[next_fold_].CrewLine;
-  if (State().AllChatItemInfo[line]->IsShow && row - line < kRowsReadBack) hands_.PressChatRow(line);
-  ++next_fold_;
-  return true;
+  for (const script::Fold& fold : script::Folds()) {
+    const auto rows = std::span(State().AllChatItemInfo).subspan(fold.CrewLine, 1 + fold.Texts);
+    const bool is_still_folded =
+        rows.front()->IsShow && std::ranges::count(rows, true, &ItemInfoBase::IsShow) == 1;
+    if (!is_still_folded || row - fold.CrewLine > kRowsReadBack) continue;
+    doing_ = "unfolding a text";
+    hands_.PressChatRow(fold.CrewLine);
+    return true;
+  }
+  return false;
 }
 
 void Player::Pursue(const Wish& wish) {
@@ -134,12 +136,12 @@ void Player::CheckProgress() {
   const double now = sitting_.Log.PlaySeconds;
   // The introduction goes round and round for a player who never cranks.
   const int row = std::max(Record().CurChatIndex, chat_link::kFirstStoryRow - 1);
-  if (row < last_row_) next_fold_ = 0;  // A revert makes old texts new again.
   if (std::exchange(last_row_, row) != row) last_progress_at_ = now;
   if (now - last_progress_at_ < kStallSeconds && failures_ < kMostFailures) return;
-  throw Stalled(engine::Format("the story stands at row {0}, star {1}, with {2:N0} energy and {3:N1} a second: {4}{5}",
-                               Record().CurChatIndex, State().CurStarIndex, State().CurPower, State().TotalRates, doing_,
-                               failures_ > 0 ? "; " + last_failure_ : ""));
+  throw Stalled(
+      engine::Format("the story stands at row {0}, star {1}, with {2:N0} energy and {3:N1} a second: {4}{5}",
+                     Record().CurChatIndex, State().CurStarIndex, State().CurPower, State().TotalRates,
+                     doing_, failures_ > 0 ? "; " + last_failure_ : ""));
 }
 
 }  // namespace velmora::autoplay

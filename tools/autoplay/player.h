@@ -50,11 +50,10 @@ class Player {
   engine::Random whim_;
 
   int ending_ = -1;
-  int next_fold_ = 0;          // The first folded text that has not been looked at.
   double missile_lands_at_ = 0;
   int last_row_ = -1;
   double last_progress_at_ = 0;
-  int failures_ = 0;           // Turns in a row that ended out of reach.
+  int failures_ = 0;  // Turns in a row that ended out of reach.
   std::string doing_, last_failure_;
 };
 
