@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <optional>
 
 #include "app/game.h"
+#include "foundation/panel_base.h"
 #include "platform/desktop/gl/frame_renderer.h"
 #include "platform/headless/headless_platform.h"
 #include "scene/cam_manager.h"
@@ -19,6 +21,8 @@ using namespace staging;
 
 constexpr glm::ivec2 kSize{540, 960};
 constexpr int kFrames = 300;
+
+enum class Page { Chat, Ship };
 
 class Floor {
  public:
@@ -46,8 +50,12 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+double Mean(const std::vector<double>& values) {
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
 // `tend` comes before every frame, and keeps the scene at its busiest.
-void DrawFrames(benchmark::State& state, int star, int camera, const std::function<void()>& tend) {
+void DrawFrames(benchmark::State& state, int star, int camera, Page page, const std::function<void()>& tend) {
   std::optional<platform::Window> window;
   try {
     window.emplace(kSize, platform::Window::Kind::OnScreen);
@@ -60,6 +68,7 @@ void DrawFrames(benchmark::State& state, int star, int camera, const std::functi
   SaveAtStar(star);
   game.emplace(machine.Services(), 1);
   BeginPlay();
+  Data().Panel().RefreshPageList(static_cast<int>(page) + 1, true);
   velmora::CamManager::Instance().ChangeCamState(velmora::CamManager::kPlanetView, camera, 1);
   for (int second = 0; second < 30; ++second) {
     tend();
@@ -88,6 +97,7 @@ void DrawFrames(benchmark::State& state, int star, int camera, const std::functi
     state.SetIterationTime(frames.back());
   }
   state.counters["median_ms"] = Median(frames) * 1000;
+  state.counters["mean_floors"] = Mean(frames) / Mean(floors);
   state.counters["floor_ms"] = Median(floors) * 1000;
   state.counters["floors"] = Median(frames) / Median(floors);
 }
@@ -99,7 +109,7 @@ void AtBothEndsOfQuality(benchmark::internal::Benchmark* benchmark) {
 
 // At most 6 floors at quality 0, and 14 at quality 3.
 void BusiestBattleFrame(benchmark::State& state) {
-  DrawFrames(state, 5, 3, [] {
+  DrawFrames(state, 5, 3, Page::Ship, [] {
     RaiseShield(155'000);
     BuildAllDefences();
     SendWaves(kFullWaves);
@@ -108,11 +118,23 @@ void BusiestBattleFrame(benchmark::State& state) {
 BENCHMARK(BusiestBattleFrame)->Apply(AtBothEndsOfQuality);
 
 void FinishedRingsFrame(benchmark::State& state) {
-  DrawFrames(state, 3, 1, [] {
+  DrawFrames(state, 3, 1, Page::Ship, [] {
     for (int facility = Facility::Robotcluster; facility <= Facility::StarRingFrame; ++facility)
       BuildAll(facility);
   });
 }
 BENCHMARK(FinishedRingsFrame)->Apply(AtBothEndsOfQuality);
+
+// A page full of chat: at most 4 floors at quality 0. Only some of these frames redraw the veiled scene, so
+// the figure to go by is "mean_floors".
+void ChatPageFrame(benchmark::State& state) {
+  DrawFrames(state, 3, 1, Page::Chat, [] {
+    constexpr int kFirstLine = 200, kLines = 50;
+    if (Data().AllChatItemInfo[kFirstLine]->IsShow) return;
+    for (int row = kFirstLine; row < kFirstLine + kLines; ++row) Data().AllChatItemInfo[row]->IsShow = true;
+    Data().NeedRefresh_Chat = true;
+  });
+}
+BENCHMARK(ChatPageFrame)->Apply(AtBothEndsOfQuality);
 
 }  // namespace

@@ -31,6 +31,8 @@ struct DrawList {
   std::vector<std::uint32_t> Indices;
   std::vector<Batch> Batches;
   Atlas* Texture = nullptr;
+  // When the first batch does nothing but cover the screen in one colour: that colour, not premultiplied.
+  Color Veil{0};
 };
 
 }  // namespace engine::ui

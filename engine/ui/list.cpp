@@ -14,6 +14,7 @@ void List::Configure(Attributes& attributes) {
   ScrollPane::Configure(attributes);
   attributes.Read("columns", columns_);
   attributes.Read("rowHeight", guess_);
+  attributes.Read("placeholder", placeholder_);
   if (columns_ < 1) attributes.Fail("a list needs a column");
 }
 
@@ -23,6 +24,7 @@ void List::Finish() {
 
 void List::SetCount(int count) {
   count_ = std::max(count, 0);
+  if (!placeholder_.empty()) Owner()->Child(placeholder_).SetVisible(count_ == 0);
   Refresh();
 }
 

@@ -64,6 +64,7 @@ class List : public ScrollPane {
   void PlaceRows(const Rect& inside);
   void UpdateLimit(float view_height);
 
+  std::string placeholder_;  // The sibling that is visible while there are no rows.
   Provider provider_;
   Renderer renderer_;
   std::vector<Row> rows_;
@@ -71,8 +72,8 @@ class List : public ScrollPane {
   RowHeights lines_;
   int count_ = 0;
   int columns_ = 1;
-  float guess_ = 120;  // The height of a line that has not been seen yet.
-  int counted_ = 0;  // The count at the last layout.
+  float guess_ = 120;   // The height of a line that has not been seen yet.
+  int counted_ = 0;     // The count at the last layout.
   int first_line_ = 0;  // The first line in view at the last layout.
 };
 

@@ -10,10 +10,20 @@ Painter::Painter(DrawList& list, Atlas& atlas, Fonts& fonts, Vec2 pixels, float 
       scale_(scale),
       state_{{.Basis = {scale, 0}}, {Vec2{0}, pixels}} {
   list.Size = pixels;
-  list.Vertices.clear();
-  list.Indices.clear();
-  list.Batches.clear();
   list.Texture = &atlas;
+  Discard();
+}
+
+void Painter::Discard() {
+  list_.Vertices.clear();
+  list_.Indices.clear();
+  list_.Batches.clear();
+  list_.Veil = Color{0};
+}
+
+bool Painter::CoversScreen(const Rect& area) const {
+  const Rect screen{Vec2{0}, list_.Size};
+  return IsUpright() && state_.ToPixels.Apply(area).Grown(0.5f).Within(state_.Clip) == screen;
 }
 
 void Painter::Grey() {
@@ -59,7 +69,9 @@ void Painter::AddVertex(Vec2 point, Vec2 texel, Color color) {
 
 void Painter::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, bool textured) {
   auto& batches = list_.Batches;
-  if (batches.empty() || batches.back().Textured != textured || batches.back().Clip != state_.Clip) {
+  const bool after_veil = batches.size() == 1 && list_.Veil.a > 0;
+  if (batches.empty() || after_veil || batches.back().Textured != textured ||
+      batches.back().Clip != state_.Clip) {
     batches.push_back({state_.Clip, static_cast<int>(list_.Indices.size()), 0, textured});
   }
   list_.Indices.insert(list_.Indices.end(), {a, b, c, a, c, d});
@@ -82,7 +94,11 @@ void Painter::Fill(const Rect& area, const Shade& shade) {
   // Below this many pixels, reading white from the atlas costs less than starting a new batch.
   constexpr float kWorthOwnBatch = 8000;
   const Vec2 pixels = area.Size() * scale_;
+  const bool veils = shade.From == shade.To && !state_.Grey && CoversScreen(area);
+  const Color veil = shade.From * Color{1, 1, 1, state_.Alpha};
+  if (veils && veil.a >= 1) Discard();
   Quad(area, {Vec2{Atlas::kWhite}, Vec2{Atlas::kWhite}}, shade, pixels.x * pixels.y < kWorthOwnBatch);
+  if (veils && list_.Vertices.size() == 4) list_.Veil = veil;
 }
 
 }  // namespace engine::ui

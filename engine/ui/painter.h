@@ -50,7 +50,8 @@ class Painter {
   // Part of the ring inside `area`. Degrees run clockwise from the top.
   void Arc(const Rect& area, float start, float sweep, float width, Color color);
   // `load` is asked only when the picture called `name` is not yet in the atlas at this size.
-  void Image(const Rect& area, std::string_view name, const PictureSource& load, bool stretch, float radius, Color tint);
+  void Image(const Rect& area, std::string_view name, const PictureSource& load, bool stretch, float radius,
+             Color tint);
   void Glyphs(const TextLayout& layout, Vec2 corner, Color color);
   // Fills the whole clip; or all of it but some holes, sorted from the top and never side by side.
   void Cover(Color color);
@@ -68,6 +69,9 @@ class Painter {
     Color At(Vec2 point) const;
   };
 
+  // Drops all that has been drawn.
+  void Discard();
+  bool CoversScreen(const Rect& area) const;
   bool IsUpright() const;
   Rect Snap(const Rect& area) const;
   int WholePixels(float length) const { return static_cast<int>(std::lround(length * scale_)); }

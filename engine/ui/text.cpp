@@ -4,6 +4,7 @@
 #include "engine/ui/painter.h"
 #include "engine/ui/stage.h"
 #include "engine/ui/text/fonts.h"
+#include "engine/ui/text/markup.h"
 
 namespace engine::ui {
 namespace {
@@ -45,7 +46,8 @@ void Text::Configure(Attributes& attributes) {
 void Text::SetText(std::string_view text) {
   if (text_ == text) return;
   text_ = text;
-  if (collapses_) SetVisible(!text_.empty());
+  if (collapses_)
+    SetVisible(!(style_.Markup ? ReadMarkup(text_, {}) : ReadPlain(text_, {})).Characters.empty());
   Restyle();
 }
 

@@ -27,7 +27,8 @@ void OpenForReading(ui::Container& window, const std::string& title, const std::
 
 ArchiveView::ArchiveView(MainViews& views) : View(views) {
   views.Captions.Bind(Page_Collect.Child("txt_title"), "tx_UIPageCollect_txLable");
-  views.Captions.Bind(Page_Logger.Child("txt_title"), "tx_UIPageLogger_txLable");
+  views.Captions.Bind(Page_Logger, {{"txt_title", "tx_UIPageLogger_txLable"},
+                                    {"txt_NoEntries", "tx_UIPageLogger_NoEntries"}});
   views.Captions.Bind(Page_StarMap, {{"txt_title", "tx_PanelMain_StarMap"},
                                      {"tip_Progress", "tx_PanelMain_Progress"},
                                      {"cmp_Slider/tip_Locked", "tx_PanelMain_UnDevelopment"}});
@@ -81,6 +82,7 @@ void ArchiveView::DataBtnClick(int index) {
     ShareCtrl::Instance().img_path = engine::Format("Share/Person_{0}", id);
     ShareCtrl::Instance().Do_Share(nullptr, nullptr, ShareType::StarChildShare);
   });
+  Win_PersonData.SetIcon(child->IconURL);
   OpenForReading(Win_PersonData, child->ProjectLabel, child->ProjectContent);
 }
 

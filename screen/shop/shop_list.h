@@ -20,7 +20,6 @@ class ShopList : public View {
   // Points an overlay at the next thing to press for that item: its row, and then its buy button.
   void PointAt(ui::Spotlight& overlay, int id, ui::Widget* also = nullptr);
 
-  bool IsEmpty() const { return Count() == 0; }
   bool HasSelection() const { return CurItemIndex != kNone; }
   void SetSwipeEnabled(bool enabled) { list_.SetSwipeEnabled(enabled); }
 

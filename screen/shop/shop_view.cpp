@@ -19,8 +19,9 @@ ShopView::ShopView(MainViews& views) : View(views) {
                                    {"txt_PlanNormal", "tx_UIPageBuild_txPlan"},
                                    {"txt_UpgradeHighLight", "tx_UIPageBuild_txUpgrade"},
                                    {"txt_UpgradeNormal", "tx_UIPageBuild_txUpgrade"},
-                                   {"txt_TipSlide", "tx_UICommon_tipSlide"},
-                                   {"txt_Empty", "tx_UIPageBuild_txEmpty"}});
+                                   {"txt_NoPlans", "tx_UIPageBuild_NoPlans"},
+                                   {"txt_NoUpgrades", "tx_UIPageBuild_NoUpgrades"},
+                                   {"txt_TipSlide", "tx_UICommon_tipSlide"}});
   OnClick(Page_Build.Child("btn_Build"), [this] { SelectTab(ShopTab::Facilities); });
   OnClick(Page_Build.Child("btn_Upgrade"), [this] { SelectTab(ShopTab::Upgrades); });
   OnClick(Page_Build.Child("btn_Plan"), [this] {
@@ -35,7 +36,6 @@ ShopView::ShopView(MainViews& views) : View(views) {
 void ShopView::Update() {
   // A purchase changes the facilities' shares of the output only in the frame after it.
   if (std::exchange(drawn_rate_, DataInstance.BuildRates) != DataInstance.BuildRates) Builds.Redraw();
-  Txt_Empty.SetVisible(lists_[Ctr_ProjectType.Page()]->IsEmpty());
   for (ShopList* list : lists_) list->Update();
 }
 

@@ -30,7 +30,6 @@ class ShopView : public View {
 
   std::array<ShopList*, 3> lists_{&Builds, &Plans, &Upgrades};  // By tab.
   ui::Transition& Trs_TipSlide = Page_Build.GetTransition("trs_TipSlide");
-  ui::Text& Txt_Empty = Page_Build.Child<ui::Text>("txt_Empty");
   float drawn_rate_ = 0;
 };
 

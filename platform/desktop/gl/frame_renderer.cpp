@@ -9,17 +9,28 @@
 namespace platform {
 
 void FrameRenderer::Draw() {
-  const glm::ivec2 size = window_.PixelSize();
-  scene_.Draw(0, size);
-  DrawInterface();
+  DrawGame();
+  if (auto& overlay = engine::Current().Use<Overlay>(); overlay.IsUp())
+    phone_.Draw(overlay.GetStage().Paint());
 }
 
-void FrameRenderer::DrawInterface() {
-  if (engine::UiCamera::ShowsInterface()) interface_.Draw(engine::ui::TheStage().Paint());
-  if (auto& overlay = engine::Current().Use<Overlay>(); overlay.IsUp()) phone_.Draw(overlay.GetStage().Paint());
+void FrameRenderer::DrawGame() {
+  const engine::ui::DrawList nothing;
+  engine::ui::Stage& stage = engine::ui::TheStage();
+  const engine::ui::DrawList& frame = engine::UiCamera::ShowsInterface() ? stage.Paint() : nothing;
+  // Just after a resize the stage is a frame behind the window.
+  const bool veiled = VeiledScene::Suits(frame) && glm::ivec2(frame.Size) == window_.PixelSize();
+  if (veiled) {
+    veiled_scene_.Draw(scene_, frame);
+  } else {
+    veiled_scene_.Forget();
+    scene_.Draw(0, window_.PixelSize());
+  }
+  interface_.Draw(frame, /*with_veil=*/!veiled);
 }
 
 engine::Picture FrameRenderer::Capture() {
+  veiled_scene_.Forget();
   Draw();
   const glm::ivec2 size = window_.PixelSize();
   const std::size_t row_bytes = std::size_t{4} * size.x;

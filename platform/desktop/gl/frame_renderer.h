@@ -5,6 +5,7 @@
 #include "engine/core/picture.h"
 #include "platform/desktop/gl/scene_renderer.h"
 #include "platform/desktop/gl/ui_renderer.h"
+#include "platform/desktop/gl/ui_veiled_scene.h"
 #include "platform/desktop/window.h"
 
 namespace platform {
@@ -18,10 +19,11 @@ class FrameRenderer {
   engine::Picture Capture();
 
  private:
-  void DrawInterface();
+  void DrawGame();
 
   const Window& window_;
   SceneRenderer scene_;
+  VeiledScene veiled_scene_;
   UiRenderer interface_, phone_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/gl/ui_renderer.h"
 
 #include <cstddef>
+#include <span>
 
 #include "engine/ui/atlas.h"
 
@@ -47,7 +48,8 @@ void Upload(GLenum target, const std::vector<T>& items) {
 
 }  // namespace
 
-UiRenderer::UiRenderer() : textured_("interface", std::string("#define TEXTURED\n") + kShader), plain_("interface", kShader) {
+UiRenderer::UiRenderer()
+    : textured_("interface", std::string("#define TEXTURED\n") + kShader), plain_("interface", kShader) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
@@ -57,8 +59,10 @@ UiRenderer::UiRenderer() : textured_("interface", std::string("#define TEXTURED\
   glBindVertexArray(0);
 
   glBindTexture(GL_TEXTURE_2D, atlas_);
-  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 }
 
 void UiRenderer::CopyAtlas(engine::ui::Atlas& atlas) {
@@ -78,7 +82,7 @@ void UiRenderer::CopyAtlas(engine::ui::Atlas& atlas) {
   }
 }
 
-void UiRenderer::Draw(const engine::ui::DrawList& list) {
+void UiRenderer::Draw(const engine::ui::DrawList& list, bool with_veil) {
   if (list.Batches.empty()) return;
   CopyAtlas(*list.Texture);
   glBindVertexArray(layout_);
@@ -98,7 +102,7 @@ void UiRenderer::Draw(const engine::ui::DrawList& list) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  for (const engine::ui::Batch& batch : list.Batches) {
+  for (const engine::ui::Batch& batch : std::span(list.Batches).subspan(with_veil ? 0 : 1)) {
     (batch.Textured ? textured_ : plain_).Use();
     const glm::ivec2 low = batch.Clip.Min, high = batch.Clip.Max;
     glScissor(low.x, screen.y - high.y, high.x - low.x, high.y - low.y);

@@ -11,7 +11,7 @@ class UiRenderer {
  public:
   UiRenderer();
 
-  void Draw(const engine::ui::DrawList& list);
+  void Draw(const engine::ui::DrawList& list, bool with_veil = true);
 
  private:
   void CopyAtlas(engine::ui::Atlas& atlas);
