@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kPaidSeconds = 300;
 constexpr int kShortestLife = 30;
-constexpr int kRestSeconds = 60;  // Longer than any life, so that an old expiry never meets a new offer.
+constexpr int kLongestLife = 59;
+constexpr int kRestSeconds = 60;
 constexpr int kOffersPerWindow = 3;
 
 }  // namespace
@@ -48,7 +49,7 @@ void InstantOffer::ShowAdvRTBtn(bool is_show) {
   if (!GameManager::Instance().IsOpenExAdv || AdvRTTimer > 0) return;
 
   Btn_AdvRT.SetVisible(true);
-  AdvRTLife = static_cast<float>(engine::Dice().Range(kShortestLife, kRestSeconds));
+  AdvRTLife = static_cast<float>(engine::Dice().Range(kShortestLife, kLongestLife + 1));
   After(AdvRTLife, [this] { ShowAdvRTBtn(false); });
   const bool other_offer_is_open = views_.Boost.IsOpen() || views_.Unlock.IsOpen() || views_.Offline.IsOpen();
   if (++AdvRTShowCount >= kOffersPerWindow && !other_offer_is_open) {

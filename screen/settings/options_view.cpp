@@ -32,7 +32,7 @@ OptionsView::OptionsView(MainViews& views) : View(views) {
   OnClick(Page_Setting.Child("btn_Language"), [this] { LanguageBtnClick(); });
   OnClick(Page_Setting.Child("btn_PostLevel"), [this] { PostLevelBtnClick(); });
   OnClick(Page_Setting.Child("btn_AutoReply"), [this] { AutoReplyBtnClick(); });
-  OnClick(Page_Setting.Child("btn_Rename"), [this] { Ctr_Rename.SetPage(kAsking); });
+  OnClick(Page_Setting.Child("btn_Rename"), [this] { RenameBtnClick(); });
   OnClick(Page_Setting.Child("btn_ConfirmRename"), [this] { Rename(); });
   OnClick(Page_Setting.Child("btn_CancelRename"), [this] { CloseRename(); });
   OnClick(Page_Setting.Child("btn_Reset"), [this] { RestartBtnClick(); });
@@ -129,6 +129,11 @@ void OptionsView::PostLevelBtnClick() {
 void OptionsView::AutoReplyBtnClick() {
   StepPage(Ctr_AutoReply);
   CurData.IsAutoReply = Ctr_AutoReply.Page() == 0;
+}
+
+void OptionsView::RenameBtnClick() {
+  Ctr_Rename.SetPage(kAsking);
+  CMP.GetStage().SetFocus(&Txt_Inputfile);
 }
 
 void OptionsView::Rename() {

@@ -27,6 +27,7 @@ class OptionsView : public View {
   void LanguageBtnClick();
   void PostLevelBtnClick();
   void AutoReplyBtnClick();
+  void RenameBtnClick();
   void Rename();
   void CloseRename();
   void RestartBtnClick();

@@ -1,8 +1,8 @@
 #include "screen/shop/shop_list.h"
 
 #include "foundation/audio_manager.h"
-#include "screen/captions.h"
 #include "screen/controls.h"
+#include "screen/main_views.h"
 #include "services/services.h"
 
 namespace velmora {
@@ -63,10 +63,12 @@ void ShopList::Update() {
   PreItemIndex = CurItemIndex;
 }
 
-void ShopList::PointAt(ui::Spotlight& overlay, int id, ui::Widget* also) {
+void ShopList::PointAt(ui::Spotlight& overlay, int id) {
   for (ui::Container* row : list_.RowsInView()) {
     const Item_Project* item = ItemOf(*row);
-    if (item && item->ID == id) overlay.SetTargets({item->IsUnfold ? &row->Child("btn_Expense") : row, also});
+    if (!item || item->ID != id) continue;
+    overlay.SetTargets({item->IsUnfold ? &row->Child("btn_Expense") : row,
+                        item->IsCannotBuy ? &views_.Crank.Button() : nullptr});
   }
 }
 

@@ -17,8 +17,9 @@ class ShopList : public View {
   void ResetRows();
   void Update();
 
-  // Points an overlay at the next thing to press for that item: its row, and then its buy button.
-  void PointAt(ui::Spotlight& overlay, int id, ui::Widget* also = nullptr);
+  // Points an overlay at the next thing to press for that item: its row, and then its buy button. The crank
+  // stays within reach while energy is lacking.
+  void PointAt(ui::Spotlight& overlay, int id);
 
   bool HasSelection() const { return CurItemIndex != kNone; }
   void SetSwipeEnabled(bool enabled) { list_.SetSwipeEnabled(enabled); }

@@ -68,9 +68,7 @@ bool ShopView::FirstProjectWaits() const {
 
 void ShopView::GuideFirstPurchases() {
   if (views_.Guides.IsShown(Guide::FirstProject)) {
-    const bool energy_lacks = DataInstance.AllPlanItemInfo[kFirstProject].IsCannotBuy;
-    Plans.PointAt(views_.Guides.TipMask(Guide::FirstProject), kFirstProject,
-                  energy_lacks ? &views_.Crank.Button() : nullptr);
+    Plans.PointAt(views_.Guides.TipMask(Guide::FirstProject), kFirstProject);
   }
   if (Ctr_ProjectType.Page() != ShopTab::Facilities) return;
   const bool first_array_waits = DataInstance.CurPower >= kFirstArrayEnergy && CurData.CurStarIndex == 1 &&

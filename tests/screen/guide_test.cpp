@@ -91,6 +91,29 @@ TEST_P(InterruptedGuideTest, GoesOnAfterTheGameIsClosed) {
 
 INSTANTIATE_TEST_SUITE_P(Opening, InterruptedGuideTest, testing::Values(1, 2, 3, 9, 13, 10, 11, 12));
 
+// Presses and swipes at random, and now and then closes the game. Any logged error fails it too.
+TEST_F(GuideTest, ACarelessPlayerIsNeverStuck) {
+  engine::Random dice(7);
+  const auto anywhere = [&] { return engine::Vec2{dice.Range(0.f, 540.f), dice.Range(0.f, 960.f)}; };
+  Begin();
+  for (int move = 0; move < 4000; ++move) {
+    const int whim = dice.Range(0, 1000);
+    if (whim < 3) {
+      Reopen();
+    } else if (whim < 30 && finger.Sees("list_Page")) {
+      finger.Swipe(finger.Get("list_Page"), anywhere() - engine::Vec2{270, 480});
+    } else if (whim < 200 && finger.CanPress("btn_Main")) {
+      finger.Press("btn_Main");
+    } else {
+      finger.PressAt(anywhere());
+    }
+    if (ui::Spotlight* guide = finger.ActiveGuide()) {
+      ASSERT_TRUE(finger.CanPress(*guide->Targets().front())) << guide->Name() << " at move " << move;
+    }
+  }
+  EXPECT_GT(Phone.Tracker().Named("adv_Open").size(), 0) << "the presses never got past the first guides";
+}
+
 TEST_F(GuideTest, LeadsToTheFirstStarChildAndBack) {
   BeginVoyage();
   State().ShowCollectItem(0, true);

@@ -1,3 +1,4 @@
+#include "scene/model_manager.h"
 #include "tests/screen/screen_test.h"
 
 namespace velmora {
@@ -72,6 +73,16 @@ TEST_F(HudTest, ShowsTheReadingsOnlyWhileTheyApply) {
   EXPECT_TRUE(Read("txt_CountDown").starts_with("01:02:0"));
   EXPECT_EQ(finger.Get<ui::Image>("lod_MulState").Source(), "ui://ths6oaook7fce7w");
   EXPECT_EQ(finger.Get<ui::ProgressBar>("Progress_StarDefence").Value(), 25);
+}
+
+TEST_F(HudTest, TheEndOfAJumpCountsTheStarsAhead) {
+  BeginVoyage();
+  Save().PreStarIndex = 8;
+  ModelManager::Instance().OnWarpEnd();
+  EXPECT_TRUE(Read("txt_Warp").ends_with(": 1"));
+  Save().PreStarIndex = 9;
+  ModelManager::Instance().OnWarpEnd();
+  EXPECT_EQ(Read("txt_Warp"), Say("tx_PnaelMain_WarpEndTip"));
 }
 
 TEST_F(HudTest, BadgesLeadToTheNewsAndClearOnArrival) {

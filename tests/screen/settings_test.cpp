@@ -19,7 +19,6 @@ class SettingsTest : public ScreenTest {
 
   void Rename(std::string_view name) {
     Press("btn_Rename");
-    Press("txt_Inputfile");
     finger.Type(name);
     Press("btn_ConfirmRename");
   }
