@@ -48,6 +48,8 @@ void SettingsView::InitListSetting() {
 }
 
 void SettingsView::SetQQAndShareBtn() {
+  // Until the server says otherwise, an entry that would lead nowhere is left out.
+  Btn_QQ.SetVisible(QQTool::HasGroup());
   FetchNetConfig([this](const NetConfig& config) {
     Btn_QQ.SetVisible(config.enableQQ);
     Btn_Share.SetVisible(config.enableShare);

@@ -10,8 +10,12 @@ namespace velmora {
 
 class QQTool : public Singleton<QQTool> {
  public:
+  static bool HasGroup() { return !ServiceSettings::Instance().GroupKey.empty(); }
+
   // False when the settings name no group, or it could not be opened.
-  bool joinQQGroup() { return engine::Machine().Services.Sdk().JoinGroup(ServiceSettings::Instance().GroupKey); }
+  bool joinQQGroup() {
+    return engine::Machine().Services.Sdk().JoinGroup(ServiceSettings::Instance().GroupKey);
+  }
 };
 
 }  // namespace velmora

@@ -129,6 +129,9 @@ TEST_F(SettingsTest, OnlyTheFirstCompletedShareIsRewarded) {
 }
 
 TEST_F(SettingsTest, TheRemoteSwitchesChooseTheEntriesThatLeadOutside) {
+  OpenSettings();
+  EXPECT_FALSE(finger.Get<ui::Container>("list_Btn").ChildAt(kCommunity).IsVisible());
+
   Disk.Write(Device.DataFolder + "/services.json",
              R"({"config_server": "config.test", "group_key": "ours"})");
   Phone.Web().Answers["http://config.test/vq_game/config.json"] = {200, R"({"enableQQ": true})"};

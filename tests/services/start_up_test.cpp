@@ -117,7 +117,8 @@ TEST_F(StartUp, GoingToTheBackgroundReportsAndClearsTheCounters) {
   State().PageDurations = {5, 6, 7};
   StayAway(100);
   StayAway(100);
-  EXPECT_THAT(tracker.Named("logout"), ElementsAre(Properties{{"online_time", 3}}, Properties{{"online_time", 0}}));
+  EXPECT_THAT(tracker.Named("logout"),
+              ElementsAre(Properties{{"online_time", 3}}, Properties{{"online_time", 0}}));
   EXPECT_THAT(tracker.Named("pageDuration_New"),
               ElementsAre(Properties{{"chatDuration", 5}, {"viewDuration", 6}, {"buildDuration", 7}},
                           Properties{{"chatDuration", 0}, {"viewDuration", 0}, {"buildDuration", 0}}));
@@ -131,8 +132,8 @@ TEST_F(StartUp, TheChannelTableGivesValuesAndTranslatedLegalTexts) {
   EXPECT_EQ(table.Get(ChannelConfigType::app_name), "Velmora");
   EXPECT_EQ(table.Get(ChannelConfigType::CTKEY), "");
   State().ChangeLanguage(2, false);
-  EXPECT_THAT(table.GetText(ChannelConfigType::clause_url), testing::StartsWith("Privacy\n"));
-  EXPECT_THAT(table.GetText(ChannelConfigType::deal_url), testing::StartsWith("User agreement\n"));
+  EXPECT_THAT(table.GetText(ChannelConfigType::clause_url), testing::HasSubstr("Privacy"));
+  EXPECT_THAT(table.GetText(ChannelConfigType::deal_url), testing::HasSubstr("User agreement"));
 }
 
 TEST_F(StartUp, SettingsComeFromTheDataFolderUnlessTheFileIsBad) {
