@@ -53,7 +53,8 @@ void TwoRounds(benchmark::State& state) {
       glFinish();
     }
     // What the headless platform has recorded is no part of the game.
-    machine.Audio.Played = {};
+    machine.Audio.Played = decltype(machine.Audio.Played)();
+    machine.Phone.Tracker().Events = decltype(machine.Phone.Tracker().Events)();
     return ResidentMebibytes();
   };
   for (auto _ : state) {
