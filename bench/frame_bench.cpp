@@ -14,6 +14,7 @@
 #include "platform/headless/headless_platform.h"
 #include "scene/cam_manager.h"
 #include "tests/support/staging.h"
+#include "tools/autoplay/finger.h"
 
 namespace {
 
@@ -68,12 +69,18 @@ void DrawFrames(benchmark::State& state, int star, int camera, Page page, const 
   SaveAtStar(star);
   game.emplace(machine.Services(), 1);
   BeginPlay();
-  Data().Panel().RefreshPageList(static_cast<int>(page) + 1, true);
+
   velmora::CamManager::Instance().ChangeCamState(velmora::CamManager::kPlanetView, camera, 1);
   for (int second = 0; second < 30; ++second) {
     tend();
     machine.Run(1);
   }
+
+  // By now the story's opening has put up its guide and turned the pages.
+  velmora::Finger finger([&] { machine.Frame(); });
+  finger.Press("btn_Main");
+  Data().Panel().RefreshPageList(static_cast<int>(page) + 1, true);
+  finger.Wait(2);
 
   platform::FrameRenderer renderer(*window);
   Floor floor;
