@@ -116,6 +116,7 @@ void Container::Paint(Painter& painter) {
 
   const Painter::Saved saved(painter);
   if (clips_ && !painter.Clip(Box())) return;
+  if (soft_top_ > 0) painter.SoftenTop(soft_top_);
   painter.Enter({.Origin = shift_});
   for (const auto& child : children_) {
     if (!child->popped_up_) child->Draw(painter);

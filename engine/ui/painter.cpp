@@ -59,12 +59,13 @@ Color Painter::Shade::At(Vec2 point) const {
 void Painter::AddVertex(Vec2 point, Vec2 texel, Color color) {
   constexpr float kGreyLight = 0.65f;
   if (state_.Grey) color = Color(Vec3(Brightness(color) * kGreyLight), color.a);
+  const Vec2 pixel = state_.ToPixels.Apply(point);
+  if (state_.Haze > 0) color.a *= std::clamp((pixel.y - state_.Clip.Min.y) / state_.Haze, 0.f, 1.f);
   const float alpha = std::clamp(color.a * state_.Alpha, 0.f, 1.f) * 255;
   const auto byte = [alpha](float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * alpha + 0.5f);
   };
-  list_.Vertices.push_back(
-      {state_.ToPixels.Apply(point), texel, {byte(color.r), byte(color.g), byte(color.b), byte(1)}});
+  list_.Vertices.push_back({pixel, texel, {byte(color.r), byte(color.g), byte(color.b), byte(1)}});
 }
 
 void Painter::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, bool textured) {
@@ -78,7 +79,22 @@ void Painter::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::ui
   batches.back().IndexCount += 6;
 }
 
-void Painter::Quad(const Rect& area, const Rect& texels, const Shade& shade, bool textured) {
+void Painter::Quad(Rect area, Rect texels, const Shade& shade, bool textured) {
+  // Alpha is interpolated between vertices, so a quad is cut where the haze begins and where it ends.
+  if (state_.Haze > 0 && IsUpright()) {
+    for (const float below_top : {0.f, state_.Haze}) {
+      const float y = (state_.Clip.Min.y + below_top - state_.ToPixels.Origin.y) / scale_;
+      if (y <= area.Min.y || y >= area.Max.y) continue;
+      const float v = std::lerp(texels.Min.y, texels.Max.y, (y - area.Min.y) / area.Size().y);
+      WholeQuad({area.Min, {area.Max.x, y}}, {texels.Min, {texels.Max.x, v}}, shade, textured);
+      area.Min.y = y;
+      texels.Min.y = v;
+    }
+  }
+  WholeQuad(area, texels, shade, textured);
+}
+
+void Painter::WholeQuad(const Rect& area, const Rect& texels, const Shade& shade, bool textured) {
   constexpr float kSliver = 0.01f;
   if (area.Grown(-kSliver).IsEmpty() || !Sees(area)) return;
   const auto first = static_cast<std::uint32_t>(list_.Vertices.size());

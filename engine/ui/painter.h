@@ -18,6 +18,7 @@ class Painter {
   struct State {
     Placement ToPixels;
     Rect Clip;
+    float Haze = 0;  // Pixels below the clip's top edge over which things fade in.
     float Alpha = 1;
     bool Grey = false;
   };
@@ -44,6 +45,8 @@ class Painter {
   void Grey();
   // False when nothing is left to draw in.
   bool Clip(const Rect& area);
+  // Lets things fade out as they near the top of the clip, over this distance.
+  void SoftenTop(float distance) { state_.Haze = std::round(distance * scale_); }
   bool Sees(const Rect& area) const;
 
   void Box(const Rect& area, const BoxStyle& style, Color tint = Color{1});
@@ -78,7 +81,8 @@ class Painter {
   int CornerRadius(const Rect& area, float radius) const;
   void Frame(const Rect& area, const CornerMask& mask, const Shade& shade);
   void Fill(const Rect& area, const Shade& shade);
-  void Quad(const Rect& area, const Rect& texels, const Shade& shade, bool textured = true);
+  void Quad(Rect area, Rect texels, const Shade& shade, bool textured = true);
+  void WholeQuad(const Rect& area, const Rect& texels, const Shade& shade, bool textured);
   void AddVertex(Vec2 point, Vec2 texel, Color color);
   void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, bool textured);
 

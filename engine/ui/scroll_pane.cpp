@@ -11,6 +11,7 @@ namespace engine::ui {
 namespace {
 
 constexpr float kWheelStride = 180;
+constexpr float kSoftTop = 48;
 
 }  // namespace
 
@@ -114,6 +115,7 @@ bool ScrollPane::Wheel(float notches) {
 }
 
 void ScrollPane::Paint(Painter& painter) {
+  soft_top_ = std::clamp(static_cast<float>(scroller_.Position()), 0.f, kSoftTop);
   Container::Paint(painter);
   if (scroller_.Limit() <= 0) return;
 
@@ -121,11 +123,13 @@ void ScrollPane::Paint(Painter& painter) {
   constexpr float kWidth = 6, kMargin = 10, kShortest = 72, kFadeSeconds = 1;
   const Vec2 view = Box().Size();
   const float track = view.y - 2 * kMargin;
-  const float length = std::min(track, std::max(kShortest, track * view.y / static_cast<float>(content_height_)));
+  const float length =
+      std::min(track, std::max(kShortest, track * view.y / static_cast<float>(content_height_)));
   const auto progress = static_cast<float>(std::clamp(scroller_.Position() / scroller_.Limit(), 0.0, 1.0));
   const Vec2 corner{view.x - kMargin - kWidth, kMargin + (track - length) * progress};
   const float recent = std::max(0.f, 1 - static_cast<float>(GetStage().Time() - moved_at_) / kFadeSeconds);
-  painter.Box({corner, corner + Vec2{kWidth, length}}, BoxStyle::Plain({1, 1, 1, 0.14f + 0.2f * recent}, kWidth / 2));
+  painter.Box({corner, corner + Vec2{kWidth, length}},
+              BoxStyle::Plain({1, 1, 1, 0.14f + 0.2f * recent}, kWidth / 2));
 }
 
 }  // namespace engine::ui
