@@ -19,9 +19,23 @@ constexpr std::array<ShelfNames, 3> kShelves{
     {{"btn_Build", "list_Bulids"}, {"btn_Plan", "list_Plans"}, {"btn_Upgrade", "list_Upgrade"}}};
 
 // The ways out of everything that can cover the pages.
-constexpr std::array kWaysOut{"win_Warning/btn_Close",    "win_Advertising/btn_Close", "win_AdvOffLine/btn_Close",
-                              "win_AdvRT/btn_Close",      "win_Deterrence/btn_Close",  "page_Setting/btn_Return",
-                              "btn_ReturnCentreII"};
+constexpr std::array kWaysOut{"win_Warning/btn_Close",
+                              "win_Advertising/btn_Close",
+                              "win_AdvOffLine/btn_Close",
+                              "win_AdvRT/btn_Close",
+                              "win_Deterrence/btn_Close",
+                              "page_Setting/btn_Return",
+                              "btn_ReturnCentreII",
+                              "btn_ReturnCentre",
+                              "win_AdvUnlock/btn_Close",
+                              "win_Tip/btn_Close",
+                              "win_Ex/btn_Close",
+                              "win_AppComment/btn_Close",
+                              "win_UserInfo/btn_Close",
+                              "win_PersonData/btn_Close",
+                              "win_LoggerData/btn_Close",
+                              "btn_CancelRename",
+                              "btn_CancelRst"};
 
 template <class Records>
 int PlaceIn(const Records& visible, int id) {
@@ -64,7 +78,8 @@ void Hands::PressChatRow(int row) {
   TurnTo(kChat);
   if (finger_.CanPress("btn_Bottom")) finger_.Press("btn_Bottom");
   const DataManager& game = DataManager::Instance();
-  ui::Container& line = finger_.ScrollToRow(finger_.Get<ui::List>("list_Dialogbox"), PlaceIn(game.CurChatItemInfo, row));
+  ui::Container& line =
+      finger_.ScrollToRow(finger_.Get<ui::List>("list_Dialogbox"), PlaceIn(game.CurChatItemInfo, row));
   const bool is_option = game.AllChatItemInfo[row]->CurType == ItemType::Item_PlayerChoose;
   finger_.Press(is_option ? line : line.Child("btn_OpenContent"));
 }
@@ -88,7 +103,8 @@ void Hands::Buy(Shelf shelf, int id) {
 
 void Hands::Strike(int civilisation) {
   TurnTo(kShip);
-  const std::string entry = "btn_Deter_" + std::to_string(PlaceIn(DataManager::Instance().CurCulture, civilisation));
+  const std::string entry =
+      "btn_Deter_" + std::to_string(PlaceIn(DataManager::Instance().CurCulture, civilisation));
   if (!finger_.CanPress(entry)) finger_.Press("btn_DeterMenu");
   PressOnceReachable(entry);
   PressOnceReachable("win_Deterrence/btn_Unlock");
@@ -96,12 +112,20 @@ void Hands::Strike(int civilisation) {
 }
 
 void Hands::ChooseLanguage(int language) {
-  finger_.Press("btn_Setting");
-  finger_.Wait(0.5f);
-  if (!finger_.Sees("btn_Language")) finger_.Press(finger_.Get<ui::Container>("list_Btn").ChildAt(1));
+  OpenOptions();
   for (int press = 0; press < 2 && DataManager::Instance().CurData->Language != language; ++press) {
     PressOnceReachable("btn_Language");
   }
+}
+
+bool Hands::Restart() try {
+  OpenOptions();
+  finger_.ScrollIntoView(finger_.Get("btn_Reset"));
+  PressOnceReachable("btn_Reset");
+  PressOnceReachable("btn_ConfirmRst");
+  return true;
+} catch (const OutOfReach&) {
+  return false;
 }
 
 bool Hands::BeginNewRound() {
@@ -115,9 +139,16 @@ void Hands::TurnTo(Page page) {
   while (shown != page) {
     const int before = shown;
     finger_.Press(shown < page ? "btn_Right" : "btn_Left");
-    if (!finger_.WaitUntil([&] { return shown != before; }, kPatienceSeconds)) throw OutOfReach("the page does not turn");
+    if (!finger_.WaitUntil([&] { return shown != before; }, kPatienceSeconds))
+      throw OutOfReach("the page does not turn");
     finger_.Wait(0.3f);
   }
+}
+
+void Hands::OpenOptions() {
+  finger_.Press("btn_Setting");
+  finger_.Wait(0.5f);
+  if (!finger_.Sees("btn_Language")) finger_.Press(finger_.Get<ui::Container>("list_Btn").ChildAt(1));
 }
 
 void Hands::PressOnceReachable(std::string_view path) {

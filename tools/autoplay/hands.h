@@ -23,12 +23,15 @@ class Hands {
   void Buy(Shelf shelf, int id);
   void Strike(int civilisation);
   void ChooseLanguage(int language);
+  // Gives the voyage up in the settings. False when they are out of reach.
+  bool Restart();
   // False until the credits have run and offer it.
   bool BeginNewRound();
 
  private:
   enum Page { kChat, kShip, kShop };
   void TurnTo(Page page);
+  void OpenOptions();
   void PressOnceReachable(std::string_view path);
 
   Finger& finger_;

@@ -28,6 +28,7 @@ int Player::Play(const Plan& plan) {
   double reopen_at = next_reopening();
   ending_ = -1;
   while (ending_ < 0 && Record().CurChatIndex < plan.UntilRow && log.PlaySeconds < stop_at) {
+    if (plan.Until && plan.Until()) break;
     if (log.PlaySeconds >= reopen_at) {
       sitting_.Reopen();
       reopen_at = next_reopening();

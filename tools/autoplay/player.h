@@ -2,6 +2,7 @@
 // decide, and acts only through the finger and by putting the game in the background.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -21,7 +22,8 @@ struct Plan {
   static constexpr double kNever = std::numeric_limits<double>::infinity();
 
   int UntilRow = std::numeric_limits<int>::max();
-  double Seconds = kNever;  // Of play.
+  std::function<bool()> Until{};  // Asked between turns.
+  double Seconds = kNever;        // Of play.
   double ReopenEvery = kNever;
   int Language = -1;  // The save's, unless given.
   bool Idle = false;  // Presses nothing.
