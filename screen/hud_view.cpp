@@ -83,13 +83,14 @@ void HudView::ShowDefenceBar() {
   }
 }
 
-// English runs longer than Chinese, so these two are set smaller in it.
-void HudView::ShowStarInfo(const std::string& data) {
-  Txt_StarInfo.SetText(CurData.Language == kEnglish ? "[size=24]" + data + "[/size]" : data);
-}
+void HudView::ShowStarInfo(const std::string& data) { Txt_StarInfo.SetText(Sized(data, 24)); }
 
-void HudView::ShowTipInfo(const std::string& data) {
-  Txt_TipInfo.SetText(CurData.Language == kEnglish ? "[size=25]" + data + "[/size]" : data);
+void HudView::ShowTipInfo(const std::string& data) { Txt_TipInfo.SetText(Sized(data, 25)); }
+
+// English runs longer than Chinese, so it is set smaller. An empty text stays empty, which hides its card.
+std::string HudView::Sized(const std::string& text, int english_size) const {
+  if (CurData.Language != kEnglish || text.empty()) return text;
+  return engine::Format("[size={0}]{1}[/size]", english_size, text);
 }
 
 void HudView::BindDebugButtons() {

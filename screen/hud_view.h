@@ -26,6 +26,7 @@ class HudView : public View {
   void ShowDefenceBar();
   void ShowStarInfo(const std::string& data);
   void ShowTipInfo(const std::string& data);
+  std::string Sized(const std::string& text, int english_size) const;
   void BindDebugButtons();
 
   ui::Text& Txt_Time = CMP.Child<ui::Text>("txt_Time");

@@ -61,6 +61,8 @@ TEST_F(HudTest, ShowsTheReadingsOnlyWhileTheyApply) {
   for (const char* name : {"txt_CountDown", "lod_MulState", "lod_RatioState", "Progress_StarDefence"}) {
     EXPECT_FALSE(finger.Sees(name)) << name;
   }
+  State().OnTipInfoChange("");
+  EXPECT_FALSE(finger.Sees("txt_TipInfo"));
   Save().StartDelayTime = NowText();
   Save().DelayTime = 3726;
   Save().ExtraMultiple = 0.5f;
