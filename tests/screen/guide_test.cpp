@@ -118,6 +118,9 @@ TEST_F(GuideTest, LeadsToTheFirstStarChildAndBack) {
   BeginVoyage();
   State().ShowCollectItem(0, true);
   Run(0.1);
+  ASSERT_TRUE(PlayUntil([&] { return Guide() == "tipmask_16"; }));
+  finger.Press(finger.Get<ui::List>("list_Person").RowAt(0)->Child("btn_PersonData"));
+  Press("win_PersonData/btn_Close");
   ASSERT_TRUE(PlayUntil([&] { return Guide().empty(); }));
   EXPECT_THAT(guides_seen, ElementsAre("tipmask_14", "tipmask_15", "tipmask_16"));
   ExpectFreedom();
