@@ -22,7 +22,8 @@ void LanguageTextDic::MakeDic(const GameDataTableParser& parser) {
 
 const std::string& MultiLanguageCtrl::GetText(std::string_view key) const {
   static const std::string kNoText;
-  if (const auto found = text_pack_->find(key); found != text_pack_->end()) return found->second;
+  if (const auto found = cur_languageTPack->find(key); found != cur_languageTPack->end())
+    return found->second;
   engine::LogError("不存在文本键值：" + std::string(key));
   return kNoText;
 }
@@ -49,7 +50,7 @@ void MultiLanguageCtrl::ChangeLanguagePack(PlatLanguage language) {
   }
 }
 
-void MultiLanguageCtrl::Subscribe(const engine::Object* owner, Action handler) {
+void MultiLanguageCtrl::Subscribe(const engine::Object* owner, DoDelegate handler) {
   replace_handler_.push_back({owner, std::move(handler)});
 }
 
@@ -60,9 +61,9 @@ void MultiLanguageCtrl::Unsubscribe(const engine::Object* owner) {
 void MultiLanguageCtrl::LoadData() {
   img_sprite_.clear();
   const LanguageTextDic& table = LanguageTextDic::Instance();
-  if (sys_language_ == PlatLanguage::zh_CN) text_pack_ = &table.CN_content;
-  if (sys_language_ == PlatLanguage::zh_TW) text_pack_ = &table.TW_content;
-  if (sys_language_ == PlatLanguage::en) text_pack_ = &table.EN_content;
+  if (sys_language_ == PlatLanguage::zh_CN) cur_languageTPack = &table.CN_content;
+  if (sys_language_ == PlatLanguage::zh_TW) cur_languageTPack = &table.TW_content;
+  if (sys_language_ == PlatLanguage::en) cur_languageTPack = &table.EN_content;
 }
 
 }  // namespace velmora

@@ -34,6 +34,8 @@ struct LanguageTextDic : AbstractDic<LanguageTextDic> {
 
 class MultiLanguageCtrl : public T_SingleTonBase<MultiLanguageCtrl> {
  public:
+  using DoDelegate = Action;
+
   MultiLanguageCtrl() { LoadData(); }
 
   // A missing key is logged and gives the empty text.
@@ -46,22 +48,22 @@ class MultiLanguageCtrl : public T_SingleTonBase<MultiLanguageCtrl> {
   void ChangeLanguagePack(PlatLanguage language);
 
   // The handler runs after every change of language, until its owner unsubscribes or is gone.
-  void Subscribe(const engine::Object* owner, Action handler);
+  void Subscribe(const engine::Object* owner, DoDelegate handler);
   void Unsubscribe(const engine::Object* owner);
 
+  const TextPack* cur_languageTPack = nullptr;  // The current language's texts.
   // From picture key to the path of a PNG in the UI bundle. The game's own pictures go by "url_" texts.
   TextPack cur_languageIPack;
 
  private:
   struct Subscriber {
     engine::Handle<const engine::Object> Owner;
-    Action Handler;
+    DoDelegate Handler;
   };
 
   void LoadData();
 
   PlatLanguage sys_language_ = PlatLanguage::zh_CN;
-  const TextPack* text_pack_ = nullptr;
   std::map<std::string, std::shared_ptr<const engine::Picture>, std::less<>> img_sprite_;
   std::vector<Subscriber> replace_handler_;
 };

@@ -2,9 +2,13 @@
 
 namespace velmora {
 
-T_Timer::T_Timer(engine::Clock& clock, int milliseconds, HandOff task_handle)
-    : clock_(clock), milliseconds_(milliseconds), task_handle_(std::move(task_handle)) {
+T_Timer::T_Timer(engine::Clock& clock, int milliseconds) : clock_(clock), milliseconds_(milliseconds) {
   Start();
+}
+
+void T_Timer::SetHandle(HandOff task_handle) {
+  const std::scoped_lock lock(lock_time_);
+  task_handle_ = std::move(task_handle);
 }
 
 void T_Timer::Start() {

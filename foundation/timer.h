@@ -32,8 +32,11 @@ class T_Timer {
   using Task = std::shared_ptr<TimeTask>;
   using HandOff = std::function<void(std::shared_ptr<const Action>)>;
 
-  // Begins to tick at once.
-  T_Timer(engine::Clock& clock, int milliseconds, HandOff task_handle);
+  // Begins to tick at once. It needs its hand-off before its first task.
+  T_Timer(engine::Clock& clock, int milliseconds);
+
+  void SetHandle(HandOff task_handle);
+  engine::DateTime GetLoaclTime() const { return clock_.LocalNow(); }
 
   void Add(Task task);
   void Remove(const Task& task);
@@ -51,7 +54,7 @@ class T_Timer {
   engine::Clock& clock_;
   int milliseconds_;
   HandOff task_handle_;
-  std::mutex lock_time_;  // Guards the lists, and DestTime and Count of the tasks in them.
+  std::mutex lock_time_;  // Guards the hand-off, the lists, and DestTime and Count of the tasks in them.
   std::vector<Task> cur_task_list_, add_task_list_, del_task_list_;
   std::unique_ptr<engine::Ticker> sys_timer_;  // Last, so that it stops before the rest goes.
 };

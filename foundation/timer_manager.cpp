@@ -5,11 +5,11 @@
 namespace velmora {
 
 void TimerManager::Init(int delay_milliseconds) {
-  timer_ = std::make_unique<T_Timer>(engine::Machine().Time, delay_milliseconds,
-                                     [this](std::shared_ptr<const Action> callback) {
-                                       const std::scoped_lock lock(queue_lock_);
-                                       call_back_list_.push_back(std::move(callback));
-                                     });
+  timer_ = std::make_unique<T_Timer>(engine::Machine().Time, delay_milliseconds);
+  timer_->SetHandle([this](std::shared_ptr<const Action> callback) {
+    const std::scoped_lock lock(queue_lock_);
+    call_back_list_.push_back(std::move(callback));
+  });
   IsInit = true;
 }
 

@@ -7,9 +7,11 @@
 namespace velmora {
 
 struct ActionTable : std::map<int, std::function<void()>> {
-  // A row without an action does nothing.
+  // Null for a row without an action.
+  std::function<void()> Of(int id) const { return contains(id) ? at(id) : nullptr; }
+  // Such a row does nothing.
   void Run(int id) const {
-    if (const auto entry = find(id); entry != end() && entry->second) entry->second();
+    if (const auto action = Of(id)) action();
   }
 };
 

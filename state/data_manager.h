@@ -57,7 +57,7 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   void RefreshData();
   // Begins a new round in the record. The caller goes on with the Reset... operations and RstCulture.
   void RstData();
-  // Take the checkpoint, and return to it. Without one, returning does nothing.
+  // Take the checkpoint, and return to it. Without one, returning only undoes the loss of the planet.
   void SaveRevertData();
   void ReadRevertData();
 
@@ -275,11 +275,13 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   bool NeedRefresh_Culture = true;
   bool NeedRefresh_CulturePanel = false;  // Cleared by the screen.
 
-  // What a purchase, a chat option or an unfold button does, and what a chat row waits for.
+  // What a purchase, a chat option, an unfold button or an event's button does, and what a chat row waits
+  // for.
   ActionTable PlanItemActions;
   ActionTable UpgradeItemActions;
   ActionTable BuildItemActions;
   ActionTable ChatItemActions;
+  ActionTable AllPopBtnClick_1, AllPopBtnClick_2, AllPopBtnClick_3;
   std::map<int, std::function<bool()>> ChatItemStateBack;
 
   // The live weapon platforms of each side, by threat level. They add and remove themselves.
@@ -297,6 +299,8 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   void SetInitDate();
   void ReInit(const PlayerData& data);
   void LeaveTimeline();
+  void SparePlanet();
+  void RestoreView();
 
   // state/voyage.cpp
   void ClearOutBuildCounts();
@@ -341,6 +345,7 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   void InitTipInfos();
 
   // state/unlocks.cpp
+  void InitTipShow();
   void JoinTips();
   void ReportTask(const char* type, int id, const std::string& name);
 
@@ -350,6 +355,11 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   void UpdataBuildItemInfo();
   void UpdataCollectItemInfo(bool is_init);
   void UpdataCLoggerItemInfo();
+  void RefreshCurPlanItem();
+  void RefreshCurUpgradeItem();
+  void RefreshCurBuildItem();
+  void RefreshCurCollectItem(bool is_init);
+  void RefreshCurLoggerItem();
 
   // story/chat_list.cpp
   void InitAllChatItem();
@@ -372,7 +382,9 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   void Unfold(int crew_line, int texts);
 
   // story/pop_events.cpp, story/endings.cpp
+  void InitAllPopBtnEvent();
   void InitAllPopEvent();
+  void SetPop();
   void InitEndCredits();
 
   // story/civilisations.cpp
@@ -382,6 +394,7 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   void UpdataCulture();
   void ShowTag(int culture_id, int tag_id);
   void AttackArrive(Info_Culture& culture);
+  void OnWarRingAttackEnd();
   void UnderAttackArrive(Info_Culture& culture);
 
   static constexpr float kIntroPause = 5;
@@ -390,8 +403,8 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   std::unique_ptr<AnalyticsLink> analytics_;
   std::unique_ptr<SaveFiles> files_;
 
-  // A timer's callback may already be on its way when it is called off. So each carries the serial number it was
-  // armed under, and does nothing once that has moved on.
+  // A timer's callback may already be on its way when it is called off. So each carries the serial number it
+  // was armed under, and does nothing once that has moved on.
   unsigned step_serial_ = 0;
   unsigned answer_serial_ = 0;
   bool is_reg_ = false;              // A delayed story step is pending.

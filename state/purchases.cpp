@@ -5,6 +5,12 @@
 #include "state/script.h"
 
 namespace velmora {
+namespace {
+
+// A row that was bought or withdrawn stays listed until the next frame, so a second press can reach it.
+bool IsOffSale(const Item_Project& item) { return item.IsOwn || (item.IsInCur && !item.IsActive); }
+
+}  // namespace
 
 void DataManager::InitActions() {
   const auto fill = [this](ActionTable& actions, const script::ScriptTable& scripts,
@@ -27,8 +33,7 @@ void DataManager::InitActions() {
 
 void DataManager::BuyPlan(int id) {
   Item_Project& project = AllPlanItemInfo.at(id);
-  // A bought row stays listed until the next frame, so a second press can reach it.
-  if (project.IsOwn) return;
+  if (IsOffSale(project)) return;
   CurData->ItemPlanInfos[id].BoolenValue[ItemFlag::IsOwn] = project.IsOwn = true;
   Pay(project.Cost);
   if (std::ranges::count(kCostlyProjects, id) > 0) WithdrawAdvertPlan();
@@ -37,7 +42,7 @@ void DataManager::BuyPlan(int id) {
 
 void DataManager::BuyUpgrade(int id) {
   Item_Project& upgrade = AllUpgradeItemInfo.at(id);
-  if (upgrade.IsOwn) return;
+  if (IsOffSale(upgrade)) return;
   CurData->ItemUpgradeInfos[id].BoolenValue[ItemFlag::IsOwn] = upgrade.IsOwn = true;
   Pay(upgrade.Cost);
   UpgradeItemActions.Run(id);

@@ -18,7 +18,9 @@ bool IsRow(int id) {
   return id >= 0 && id < RowCount<Row>();
 }
 
-bool IsChatRow(int id, std::string_view kind) { return IsRow<ChatItemData>(id) && RowAt<ChatItemData>(id).CurType == kind; }
+bool IsChatRow(int id, std::string_view kind) {
+  return IsRow<ChatItemData>(id) && RowAt<ChatItemData>(id).CurType == kind;
+}
 
 void CheckFlags(const std::vector<Boolen>& rows, std::size_t flags, const char* field) {
   for (const Boolen& row : rows) Require(row.BoolenValue.size() == flags, field);
@@ -53,7 +55,8 @@ void CheckAddedLines(const PlayerData& data) {
     Require(IsLine(line, ItemType::Item_PlayerImport, kPlayerLineTemplate), "AddPlayerItems");
   }
   const Item_SystemImport& offline = data.OutLineEarningInfo;
-  Require(!offline.IsShow || IsLine(offline, ItemType::Item_SystemImport, kSystemLineTemplate), "OutLineEarningInfo");
+  Require(!offline.IsShow || IsLine(offline, ItemType::Item_SystemImport, kSystemLineTemplate),
+          "OutLineEarningInfo");
 }
 
 void CheckCultures(const std::vector<Info_Culture>& cultures) {
@@ -70,11 +73,19 @@ void CheckBattle(const PlayerData& data) {
   const PlayerData fresh;
   for (const auto list : {&P::D0, &P::D1, &P::D2, &P::D3, &P::D4, &P::A0, &P::A1, &P::A2, &P::A3}) {
     Require((data.*list).size() == (fresh.*list).size(), "a list of battle units");
-    for (const CombatData& unit : data.*list) Require(unit.WeaponState.size() == unit.WeaponBlood.size(), "WeaponState");
+    for (const CombatData& unit : data.*list)
+      Require(unit.WeaponState.size() == unit.WeaponBlood.size(), "WeaponState");
   }
 }
 
 }  // namespace
+
+void LoadTables() {
+  ChatItemDataDBModel::Instance();
+  PopWinDBModel::Instance();
+  TipInfoDBModel::Instance();
+  StarInfoDBModel::Instance();
+}
 
 void Check(const PlayerData& data) {
   // Nothing is saved between stars, and nothing would ever end such a jump.

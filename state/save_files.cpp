@@ -9,10 +9,15 @@ namespace velmora {
 namespace {
 
 engine::Files& Disk() { return engine::Machine().Disk; }
-std::string PathOf(const char* name) { return engine::Machine().Device.DataFolder + name; }
-std::string AsidePath(const std::string& path, int number) { return path + ".unreadable-" + std::to_string(number); }
+const std::string& PlayerFilePath() { return engine::Machine().Device.DataFolder; }
+std::string PathOf(const char* name) { return PlayerFilePath() + name; }
+std::string AsidePath(const std::string& path, int number) {
+  return path + ".unreadable-" + std::to_string(number);
+}
 
-void Report(const char* what, const std::exception& error) { engine::LogError(what + std::string(error.what())); }
+void Report(const char* what, const std::exception& error) {
+  engine::LogError(what + std::string(error.what()));
+}
 
 }  // namespace
 
@@ -77,7 +82,8 @@ std::unique_ptr<PlayerData> SaveFiles::ReadDataFromLocal(const char* name) {
   }
 }
 
-// A copy is better than a move: a start that finds no current save begins a new game without trying the backup.
+// A copy is better than a move: a start that finds no current save begins a new game without trying the
+// backup.
 void SaveFiles::KeepAside(const std::string& path, bool may_move) {
   if (Disk().Exists(path)) {
     int free = 1;

@@ -1,13 +1,17 @@
 // Loading, saving, the new round and the checkpoint.
-#include <algorithm>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "foundation/timer_manager.h"
 #include "state/data_manager.h"
+#include "state/save_check.h"
 #include "state/save_files.h"
 
 namespace velmora {
 
 void DataManager::Load() {
+  // A save is judged against the tables. If one of those is damaged, it must not pass for a damaged save.
+  save::LoadTables();
   CurData = files_->LoadGame();
   if (!CurData) SetInitDate();
   RevertData = files_->LoadCheckpoint();
@@ -48,7 +52,7 @@ void DataManager::RstData() {
   TimerManager::Instance().ResetTimer();
   LeaveTimeline();
   CurData->Reset();
-  std::fill(CurData->TipShow.begin(), CurData->TipShow.end(), false);
+  InitTipShow();
   AdoptRecord();
   KillNum = 0;
   OnStarInfoChange(AllStarInfos.front());
@@ -66,7 +70,7 @@ void DataManager::SaveRevertData() {
 void DataManager::ReadRevertData() {
   // The checkpoint in memory is never older than its file, and newer if writing that failed.
   if (!RevertData) RevertData = files_->LoadCheckpoint();
-  if (!RevertData) return;
+  if (!RevertData) return SparePlanet();
 
   // What adverts have earned since is kept.
   RevertData->CurUnlockNum = CurData->CurUnlockNum;
@@ -80,16 +84,33 @@ void DataManager::ReadRevertData() {
 
   ReInit(*RevertData);
   OnRstTime();
-  Scene().ResetForRevert();
-  Scene().MovePlanetCamera(CurData->CurCamIndex, 3);
-  OnUIReGraph();
+  RestoreView();
   GetPlayerChoice();
 
   Analytics().SendStat("Revert");
   Analytics().Track("revert", {});
-  Analytics().SendEvent("brakka_game_scenemap",
-                        {{"sceneid", CurData->SceneId()}, {"sceneresult", "开始"}, {"score", "回档至该星球"}});
+  Analytics().SendEvent(
+      "brakka_game_scenemap",
+      {{"sceneid", CurData->SceneId()}, {"sceneresult", "开始"}, {"score", "回档至该星球"}});
   GrantAchieve(Achieve::Reverted);
+}
+
+// With nowhere to go back to, a lost planet would stay lost for good. So the hit is forgiven and play goes
+// on.
+void DataManager::SparePlanet() {
+  if (!std::exchange(CurData->IsNeedRevert, false)) return;
+  engine::LogWarning("There is no checkpoint to return to; the planet is spared");
+  CurData->UnderAttackNum = 0;
+  // Resetting the scene forgets a reaping or a symbiosis, which has to run on here.
+  const int sequence = CurData->CurFrameIndex;
+  RestoreView();
+  CurData->CurFrameIndex = sequence;
+}
+
+void DataManager::RestoreView() {
+  Scene().ResetForRevert();
+  Scene().MovePlanetCamera(CurData->CurCamIndex, 3);
+  OnUIReGraph();
 }
 
 void DataManager::ReInit(const PlayerData& data) {
@@ -100,7 +121,7 @@ void DataManager::ReInit(const PlayerData& data) {
   AllCulture.clear();
   InitTimelineLists();
   InitCulture(false);
-  if (CurData->CurPopEventIdnex != kNoEvent) ShowPopEvent(CurData->CurPopEventIdnex);
+  SetPop();
   OnStarInfoChange(AllStarInfos[CurData->CurStarInfoIndex]);
   // The checkpoint's own tip text may be in another language.
   JoinTips();

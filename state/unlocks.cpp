@@ -1,4 +1,5 @@
-// Revealing and withdrawing rows, with the badges, achievements and reports that go with it; tips; achievements.
+// Revealing and withdrawing rows, with the badges, achievements and reports that go with it; tips;
+// achievements.
 #include <algorithm>
 #include <span>
 
@@ -77,7 +78,8 @@ void DataManager::ShowStarMap(int index, bool show) {
   PlayerData& data = *CurData;
   Item_StarMap& entry = AllStarMapItemInfo.at(index);
   data.ItemStarMapInfos[index] = entry.IsShow = show;
-  data.ItemStarMapUnlockedTime[index] = entry.CompleteTime = engine::Format("{0:D4}.{1:D2}.{2:D2}", data.CurYear, data.CurMonth, data.CurDay);
+  data.ItemStarMapUnlockedTime[index] = entry.CompleteTime =
+      engine::Format("{0:D4}.{1:D2}.{2:D2}", data.CurYear, data.CurMonth, data.CurDay);
   if (show) {
     GrantReward(*this, kStarMapRewards, index);
     data.ListNews[Badge::StarMap] = true;
@@ -88,7 +90,9 @@ void DataManager::ShowStarMap(int index, bool show) {
 }
 
 void DataManager::ReportTask(const char* type, int id, const std::string& name) {
-  Analytics().SendEvent("brakka_game_task", {{"tasktype", type}, {"taskid", std::to_string(id)}, {"taskname", name}, {"taskresult", 1}});
+  Analytics().SendEvent(
+      "brakka_game_task",
+      {{"tasktype", type}, {"taskid", std::to_string(id)}, {"taskname", name}, {"taskresult", 1}});
 }
 
 void DataManager::ShowTip(int index, bool show) {
@@ -96,6 +100,8 @@ void DataManager::ShowTip(int index, bool show) {
   CurData->TipNewIndex = index;
   JoinTips();
 }
+
+void DataManager::InitTipShow() { CurData->TipShow.assign(AllTipInfos.size(), false); }
 
 void DataManager::JoinTips() {
   std::string& text = CurData->TipNews;

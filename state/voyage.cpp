@@ -12,14 +12,15 @@ using F = Facility;
 // What an arrival does to the facility list. Every facility that is not carried over loses its units.
 struct Arrival {
   std::vector<int> CarriedOver = {};
-  int HideThrough = -1;       // Rows 0 to this are hidden.
-  bool HideCleared = false;   // So are the facilities that lost their units,
-  bool HideHeading = false;   // and the war ring's heading.
+  int HideThrough = -1;              // Rows 0 to this are hidden.
+  bool HideCleared = false;          // So are the facilities that lost their units,
+  bool HideHeading = false;          // and the war ring's heading.
   std::vector<int> Facilities = {};  // Revealed.
   std::vector<int> Upgrades = {};
   bool ResetTaps = false;
 };
 
+// Nothing reveals it: at the war stars the list holds one kind of facility and needs no heading.
 constexpr int kWarRingHeading = 19;
 
 Arrival ArrivalAt(int star) {
@@ -110,7 +111,8 @@ void DataManager::CloseMenus() {
 }
 
 void DataManager::GetPlayerChoice() {
-  KillNum = static_cast<int>(std::ranges::count_if(kReapingProjects, [&](int id) { return AllPlanItemInfo[id].IsOwn; }));
+  KillNum = static_cast<int>(
+      std::ranges::count_if(kReapingProjects, [&](int id) { return AllPlanItemInfo[id].IsOwn; }));
 }
 
 }  // namespace velmora

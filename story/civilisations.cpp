@@ -35,7 +35,9 @@ void Notify(PlayerData& data, int notice) {
   data.ShowDeterTip = true;
 }
 
-bool RollsAttack(const Info_Culture& culture) { return engine::Dice().Range(0, kCertain) < culture.CurAttackIndex; }
+bool RollsAttack(const Info_Culture& culture) {
+  return engine::Dice().Range(0, kCertain) < culture.CurAttackIndex;
+}
 
 bool IsAttackDue(const Info_Culture& culture) {
   return culture.IsAttacking && SecondsSince(culture.Timer_Attack) >= culture.ETA_Attack;
@@ -136,7 +138,8 @@ void DataManager::ShowTagEvent(int culture_id, int tags_held) {
   const int tag = rules->second.at(tags_held).Pick(*this);
   if (tag == script::TagRule::kNone) return;
   ShowTag(culture_id, tag);
-  if (const auto after = script::TagScripts().find(tag); after != script::TagScripts().end()) after->second(*this);
+  if (const auto after = script::TagScripts().find(tag); after != script::TagScripts().end())
+    after->second(*this);
 }
 
 void DataManager::ShowTag(int culture_id, int tag_id) {
@@ -178,12 +181,14 @@ void DataManager::AttackArrive(Info_Culture& culture) {
 }
 
 void DataManager::UnderAttackStart(Info_Culture& culture) {
-  Scene().WarRingAttack([this] { OnCloseDeterBtn(false); });
+  Scene().WarRingAttack([this] { OnWarRingAttackEnd(); });
   culture.IsUnderAttack = true;
   culture.Timer_UnderAttack = NowText();
   if (culture.ID == kGreatEnemy && !culture.IsAttacking) AttackStart(culture);
   AddChatImport(kStrikeSetsOff, ItemType::Item_SystemImport);
 }
+
+void DataManager::OnWarRingAttackEnd() { OnCloseDeterBtn(false); }
 
 void DataManager::UnderAttackArrive(Info_Culture& culture) {
   culture.IsUnderAttack = false;

@@ -81,12 +81,18 @@ const std::map<int, std::array<Effect, 3>>& EventButtons() {
 
 }  // namespace script
 
+void DataManager::InitAllPopBtnEvent() {
+  const std::array tables = {&AllPopBtnClick_1, &AllPopBtnClick_2, &AllPopBtnClick_3};
+  for (const auto& [id, effects] : script::EventButtons()) {
+    for (std::size_t button = 0; button < tables.size(); ++button) {
+      if (const script::Effect& effect = effects[button])
+        (*tables[button])[id] = [this, &effect] { effect(*this); };
+    }
+  }
+}
+
 void DataManager::InitAllPopEvent() {
-  const auto action = [this](int id, int button) -> Action {
-    const auto buttons = script::EventButtons().find(id);
-    if (buttons == script::EventButtons().end() || !buttons->second[button]) return nullptr;
-    return [this, &effect = buttons->second[button]] { effect(*this); };
-  };
+  InitAllPopBtnEvent();
   for (int id = 0; id < RowCount<PopWin>(); ++id) {
     const auto& row = RowAt<PopWin>(id);
     Item_PopEvent& event = AllPopEventInfo.emplace_back();
@@ -97,12 +103,16 @@ void DataManager::InitAllPopEvent() {
     event.BtnTitle_1 = row.Info_Btn1;
     event.BtnTitle_2 = row.Info_Btn2;
     event.BtnTitle_3 = row.Info_Btn3;
-    event.ClickEvent_1 = action(id, 0);
-    event.ClickEvent_2 = action(id, 1);
-    event.ClickEvent_3 = action(id, 2);
+    event.ClickEvent_1 = AllPopBtnClick_1.Of(id);
+    event.ClickEvent_2 = AllPopBtnClick_2.Of(id);
+    event.ClickEvent_3 = AllPopBtnClick_3.Of(id);
     event.Odds = row.Odds;
     event.IsCont = row.IsCont;
   }
+}
+
+void DataManager::SetPop() {
+  if (CurData->CurPopEventIdnex != kNoEvent) ShowPopEvent(CurData->CurPopEventIdnex);
 }
 
 void DataManager::ShowPopEvent(int index) {
@@ -110,7 +120,8 @@ void DataManager::ShowPopEvent(int index) {
   const float roll = engine::Dice().Value();
   const Item_PopEvent& event = AllPopEventInfo.at(index);
   if (event.IsCont) CurData->NextPopUnlocked = false;
-  if (roll <= event.Odds && (CurData->CurPopEventIdnex == kNoEvent || index == kWipeEvent)) CurData->CurPopEventIdnex = index;
+  if (roll <= event.Odds && (CurData->CurPopEventIdnex == kNoEvent || index == kWipeEvent))
+    CurData->CurPopEventIdnex = index;
 }
 
 }  // namespace velmora

@@ -48,6 +48,24 @@ TEST_F(WarRingTest, ThreeHitsTakeTheCoversAndTheFourthThePlanet) {
   EXPECT_TRUE(Ring().CloudsRoot->IsActive());
 }
 
+TEST_F(WarRingTest, WithoutACheckpointALostPlanetIsSparedAndItsSequenceRunsOn) {
+  OpenAt(7);
+  Data().BuyPlan(51);
+  Data().AttackStart(*Data().AllCulture[0]);
+  Data().ShowCulture(0, true);
+  Time.Jump(Data().AllCulture[0]->ETA_Attack);
+  Frame();
+  ASSERT_TRUE(Record().IsNeedRevert);
+
+  EXPECT_LT(SecondsUntil([] { return !Record().IsNeedRevert; }, 60), 60);
+  Run(1);
+  EXPECT_EQ(Record().UnderAttackNum, 0);
+  EXPECT_FALSE(Strikes().AuraSphere->IsActive());
+  EXPECT_FALSE(Models().IsComplete);
+  Time.Jump(3600);
+  EXPECT_LT(SecondsUntil([] { return Models().IsComplete; }, 30), 30);
+}
+
 TEST_F(WarRingTest, HitsThatComeTogetherRightAfterOpeningEachTakeACoverOfTheirOwn) {
   OpenAt(7);
   BuildAll(Facility::CoveringRing);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "state/save_files.h"
@@ -51,7 +52,8 @@ TEST_F(Saving, ANewGameSpeaksTheDevicesLanguageAndWritesNothingBeforeItsFirstDay
   Game().RefreshTime(1, 1, 3);
   EXPECT_THAT(Disk.Read(current_), StartsWith("\xEF\xBB\xBF{\"CurStarIndex\":1,\"PreStarIndex\":0,"));
   EXPECT_THAT(Disk.Read(current_), testing::EndsWith(",\"CurRound\":1}"));
-  EXPECT_THAT(Disk.Read(current_), HasSubstr(R"("ItemPlanInfos":[{"BoolenValue":[false,false,false,true]},)"));
+  EXPECT_THAT(Disk.Read(current_),
+              HasSubstr(R"("ItemPlanInfos":[{"BoolenValue":[false,false,false,true]},)"));
 }
 
 TEST_F(Saving, EverythingComesBackAndTheBackupHasTheSameBytes) {
@@ -116,6 +118,24 @@ TEST_F(Saving, ASaveTheGameCannotRunOnIsKeptAndNeverReplacesTheBackup) {
     EXPECT_EQ(Disk.Read(backup_), backup);
     EXPECT_EQ(Disk.Read(current_ + ".unreadable-" + std::to_string(++kept)), damaged);
   }
+}
+
+TEST_F(Saving, ARunawayNumberDoesNotCostTheSave) {
+  Data().ClickNum = 7;
+  Data().A3[0].CurPos = {std::nanf(""), HUGE_VALF, -1e30F};
+  Data().CurBuildCounts[Facility::XRayer] = -5000;
+  SaveAndReopen();
+  EXPECT_EQ(Data().ClickNum, 7);
+}
+
+TEST_F(Saving, BothSidesOfAChoicePressedInOneFrameBuyOnlyTheFirst) {
+  Game().ShowChatItem(337, true);
+  Step();
+  Game().BuyPlan(8);
+  Game().BuyPlan(7);
+  SaveAndReopen();
+  EXPECT_EQ(Data().CurChatIndex, 363);
+  EXPECT_EQ(Game().KillNum, 0);
 }
 
 TEST_F(Saving, FallsBackFromAnEmptySaveToTheBackupAndFromThatToANewGame) {
