@@ -77,6 +77,14 @@ TEST_F(ShopTest, ARowShowsItsShareOfTheOutput) {
   EXPECT_THAT(info, HasSubstr("25.00%"));
 }
 
+TEST_F(ShopTest, AMissileRowShowsNoOutput) {
+  State().ShowBuildItem(Facility::CtrledNuclearBerg, true);
+  Press("btn_Plan");
+  Press("btn_Build");
+  EXPECT_EQ(Summary(OpenFacility(Facility::CtrledNuclearBerg)).Child<ui::Text>("Txt_ProjectInfo").GetText(),
+            State().FacilityAt(Facility::CtrledNuclearBerg).ProjectContent);
+}
+
 TEST_F(ShopTest, ADoubleTapBuysAProjectOnceAndNotTheNextInItsPlace) {
   State().ShowPlanItem(2, true);
   ui::Widget& buy = OpenProject(1);

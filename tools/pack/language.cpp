@@ -42,9 +42,9 @@ Table LanguageTable(std::span<const Csv> sources, std::string_view exceptions) {
   std::map<std::string, std::string> file_of_key;
   for (const Csv& source : sources) {
     for (const Csv::Row& row : source.Rows) {
-      const std::string &key = source.At(row, "key"), &english = source.At(row, "en"), &chinese = source.At(row, "zh");
+      const std::string &key = source.At(row, "key"), &english = source.At(row, "en"),
+                        &chinese = source.At(row, "zh");
       if (const auto [first, is_new] = file_of_key.emplace(key, source.File); !is_new) {
-        if (source.File.ends_with("zz_pending.csv")) continue;
         source.Fail(row, key + " already stands in " + first->second);
       }
       const std::string given = source.Has("tw") ? source.At(row, "tw") : "";
