@@ -116,7 +116,7 @@ void ModelManager::WarRingUnderAttack(Action callback_dead, Action callback_hit,
   strikes_->HitCover(*cover, [=, this] {
     Data().DistoryACover();
     --Record().UnderAttackNum;
-    if (is_init) WarRingUnderAttack(nullptr, nullptr, false);
+    if (is_init) WarRingUnderAttack(nullptr, nullptr, true);
     CallIfSet(callback_hit);
   });
 }

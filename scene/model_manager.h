@@ -73,7 +73,7 @@ class ModelManager : public SceneInstance<ModelManager> {
   // Our strike takes 7 seconds.
   void WarRingAttack(Action callback);
   // Plays one of the pending enemy hits: on a cover, or else on the planet, which ends in `callback_dead` or,
-  // without one, in the revert. With `is_init` one more pending hit follows a cover's.
+  // without one, in the revert. With `is_init` the other pending hits follow in turn.
   void WarRingUnderAttack(Action callback_dead, Action callback_hit, bool is_init);
 
   // ---- voyage.cpp

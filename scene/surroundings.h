@@ -12,12 +12,6 @@ namespace velmora {
 inline DataManager& Data() { return DataManager::Instance(); }
 inline PlayerData& Record() { return *Data().CurData; }
 
-// What is built around the planet depends on the star.
-inline constexpr int kFirstSiegeStar = 4;
-inline bool IsRingStar(int star) { return star >= 1 && star < kFirstSiegeStar; }
-inline bool IsSiegeStar(int star) { return star >= kFirstSiegeStar && star < kFirstWarStar; }
-inline bool IsWarStar(int star) { return star >= kFirstWarStar && star < kLastStar; }
-
 // Values of PlayerData::CurFrameIndex.
 struct Fate {
   enum : int { Undecided, Reaping, Symbiosis };

@@ -7,12 +7,6 @@
 #include "services/services.h"
 
 namespace velmora {
-namespace {
-
-constexpr int kFirstSiegeStar = 4;
-constexpr int kLastSiegeStar = 6;
-
-}  // namespace
 
 InterludeView::InterludeView(MainViews& views) : View(views) {
   views.Captions.Bind(CMP, {{"lod_Company", "url_Company"},
@@ -50,12 +44,13 @@ void InterludeView::PlayNewRound() {
 void InterludeView::GameStartBack() {
   CurData.IsStart = true;
   ModelManager& models = ModelManager::Instance();
-  if (CurData.CurStarIndex >= kFirstSiegeStar && CurData.CurStarIndex <= kLastSiegeStar) {
+  if (IsSiegeStar(CurData.CurStarIndex)) {
     models.ATTACK_SYSTEM->SetActive(true);
     models.DEFENCE_SYSTEM->SetActive(true);
   }
   models.Planet->Require<Planets>().SetEnabled(true);
-  if (CurData.IsNeedRevert || CurData.UnderAttackNum > 0) models.WarRingUnderAttack(nullptr, nullptr, false);
+  // All of them: one left pending would strike at some later opening, perhaps at a star without covers.
+  if (CurData.IsNeedRevert || CurData.UnderAttackNum > 0) models.WarRingUnderAttack(nullptr, nullptr, true);
   StatsSdkIns::Instance().SendEvent("LoadGame");
 }
 

@@ -8,6 +8,12 @@ namespace velmora {
 inline constexpr int kLastStar = 10;
 inline constexpr int kFirstWarStar = 7;  // From here on there are civilisations.
 
+// What is built around the planet depends on the star.
+inline constexpr int kFirstSiegeStar = 4;
+constexpr bool IsRingStar(int star) { return star >= 1 && star < kFirstSiegeStar; }
+constexpr bool IsSiegeStar(int star) { return star >= kFirstSiegeStar && star < kFirstWarStar; }
+constexpr bool IsWarStar(int star) { return star >= kFirstWarStar && star < kLastStar; }
+
 inline constexpr int kFirstProject = 0;
 inline constexpr int kRadiationShieldProject = 1;
 // Pays energy for a watched advert: half the price of the costly project it is offered beside.

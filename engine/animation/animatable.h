@@ -1,3 +1,4 @@
+// How a component lets an Animator drive its numbers. They must live as long as the component does.
 #pragma once
 
 #include <span>
@@ -7,7 +8,6 @@
 
 namespace engine {
 
-// A component with numbers that an Animator may drive.
 class Animatable {
  public:
   // The one or three numbers of that name; empty when there is no such value.

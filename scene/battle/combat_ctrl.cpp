@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/game_manager.h"
 #include "scene/pool_paths.h"
 #include "scene/surroundings.h"
 
@@ -9,6 +10,13 @@ namespace velmora {
 namespace {
 
 constexpr int kDreadnoughtStar = 5;  // The other sieges get the second flagship.
+
+// Nothing comes of it if the formation is withdrawn meanwhile.
+void SetDelayActive(CombatSystem& formation, float delay) {
+  After(delay, formation, [&formation] {
+    if (formation.IsReborning) formation.Owner().SetActive(true);
+  });
+}
 
 }  // namespace
 
@@ -34,6 +42,7 @@ void CombatCtrl::CountLoss(FcilityType type) {
 
 void CombatCtrl::Withdraw() {
   for (const auto& group : Owner().Children()) ResetActiveUnits(*group);
+  ResetActiveUnits(*GameManager::Instance().Pool);
   Owner().SetActive(false);
   // Whatever stayed counted would be missing from the next siege.
   for (Class& ships : Classes) {
@@ -43,18 +52,19 @@ void CombatCtrl::Withdraw() {
 }
 
 void CombatCtrl::WhenStarted() {
-  for (int i = 0; i < std::ssize(Classes); ++i) {
-    const engine::Node& group = Owner().Child(i);
-    ShowSavedUnits(group);
-    for (const auto& child : group.Children()) {
-      CombatSystem& formation = child->Require<CombatSystem>();
-      Classes[i].Formations.emplace_back(&formation);
-      // Restored formations fill the target first.
-      formation.IsReborning = child->IsActive();
-      Classes[i].CurCount += child->IsActive();
-    }
-  }
+  for (int i = 0; i < std::ssize(Classes); ++i) InitArray(Classes[i], Owner().Child(i));
   if (IsSiegeStar(Data().CurStarIndex)) SetNum(Record().CurInfoAttacker);
+}
+
+void CombatCtrl::InitArray(Class& ships, const engine::Node& group) {
+  ShowSavedUnits(group);
+  for (const auto& child : group.Children()) {
+    CombatSystem& formation = child->Require<CombatSystem>();
+    ships.Formations.emplace_back(&formation);
+    // Restored formations fill the target first.
+    formation.IsReborning = child->IsActive();
+    ships.CurCount += child->IsActive();
+  }
 }
 
 void CombatCtrl::EachFrame() {
@@ -75,9 +85,7 @@ void CombatCtrl::BringIn(Class& ships, CombatSystem& formation) {
   if (ships.CurCount >= ships.Count || formation.IsReborning) return;
   ++ships.CurCount;
   formation.IsReborning = true;
-  After(1, formation, [&formation] {
-    if (formation.IsReborning) formation.Owner().SetActive(true);
-  });
+  SetDelayActive(formation, 1);
 }
 
 void CombatCtrl::SendReinforcements() {

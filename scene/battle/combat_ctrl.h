@@ -26,7 +26,7 @@ class CombatCtrl : public SceneInstance<CombatCtrl> {
   void SetNum(const AvangerNum& waves);
   // A unit of that type was destroyed.
   void CountLoss(FcilityType type);
-  // Retires every formation, forgets those on their way and switches the groups off.
+  // Retires every formation and wing, forgets those on their way and switches the groups off.
   void Withdraw();
 
  private:
@@ -34,6 +34,7 @@ class CombatCtrl : public SceneInstance<CombatCtrl> {
   void WhenStarted() override;
   void EachFrame() override;
 
+  static void InitArray(Class& ships, const engine::Node& group);
   void RefreshA0(Class& flagships);
   void RefreshArray(Class& ships);
   void BringIn(Class& ships, CombatSystem& formation);

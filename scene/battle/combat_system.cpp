@@ -131,9 +131,9 @@ void ShowSavedUnits(const engine::Node& group) {
   }
 }
 
-void ResetActiveUnits(const engine::Node& group) {
-  for (const auto& unit : group.Children()) {
-    if (unit->IsActive()) unit->Require<CombatSystem>().Rst();
+void ResetActiveUnits(const engine::Node& parent) {
+  for (const auto& child : parent.Children()) {
+    if (auto* unit = child->Get<CombatSystem>(); unit && child->IsActive()) unit->Rst();
   }
 }
 

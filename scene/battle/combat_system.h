@@ -70,6 +70,7 @@ class CombatSystem : public engine::Component {
 
 // For a group, whose children are units: makes exactly those active that the record has in the battle.
 void ShowSavedUnits(const engine::Node& group);
-void ResetActiveUnits(const engine::Node& group);
+// Resets those of the children that are active units.
+void ResetActiveUnits(const engine::Node& parent);
 
 }  // namespace velmora

@@ -28,7 +28,7 @@ void FX_Evacuate::ShowEffect(bool is_show, std::function<void()> callback) {
   PlayInTurn(
       {
           [this] {
-            return dissolve_ = TweenFloat(*this, Mesh->OwnMaterial(), kShapeEnd, 1, Time_Step1).SetEase(Ease_Step1);
+            return DT = TweenFloat(*this, Mat(), kShapeEnd, 1, Time_Step1).SetEase(Ease_Step1);
           },
           [this] { return TweenScale(Owner(), Vec3(1.5f), Time_Step2_1).SetEase(Ease_Step2); },
           [this] { return TweenScale(Owner(), Vec3(1), Time_Step2_2).SetEase(Ease_Step2); },
@@ -42,11 +42,11 @@ void FX_Evacuate::ShowEffect(bool is_show, std::function<void()> callback) {
 }
 
 void FX_Evacuate::Reset() {
-  dissolve_.Kill();
+  DT.Kill();
   const Vec3 position = Owner().Position();
   Owner().SetPosition({position.x, position.y, 23});
   Owner().SetLocalScale(Vec3(100));
-  Mesh->OwnMaterial()->SetFloat(kShapeEnd, 0);
+  Mat()->SetFloat(kShapeEnd, 0);
 }
 
 }  // namespace velmora

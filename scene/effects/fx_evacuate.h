@@ -20,14 +20,14 @@ class FX_Evacuate : public FX_Base {
   Ease Ease_Step3_1 = Ease::Linear, Ease_Step3_2 = Ease::Linear;
   engine::Vec3 Scale{1, 1, 2000};
   float Pos_Z = 500;
+  engine::Tween DT;  // The dissolve, which is the only step that setting back stops.
 
   void Read(const engine::Settings& settings) override;
   void ShowEffect(bool is_show, std::function<void()> callback) override;
 
  private:
+  engine::MaterialPtr Mat() const { return Mesh->OwnMaterial(); }
   void Reset();
-
-  engine::Tween dissolve_;
 };
 
 }  // namespace velmora

@@ -37,8 +37,8 @@ void FX_Hedge::ShowEffect(bool is_show, std::function<void()> callback) {
   PlayInTurn(
       {
           [this] {
-            dissolve_2_ = Dissolve(*Mesh_2);
-            return dissolve_1_ = Dissolve(*Mesh_1);
+            second_dissolve_ = Dissolve(*Mesh_2);
+            return DT = Dissolve(*Mesh_1);
           },
           [this] { return TweenScale(*Plates, Vec3(1), Time_Step_2).SetEase(Ease_Step_2); },
           [this] {
@@ -57,8 +57,8 @@ engine::Tween FX_Hedge::Dissolve(engine::MeshRenderer& shape) {
 }
 
 void FX_Hedge::Reset() {
-  dissolve_1_.Kill();
-  dissolve_2_.Kill();
+  DT.Kill();
+  second_dissolve_.Kill();
   for (const auto& shape : {Mesh_1, Mesh_2}) shape->OwnMaterial()->SetFloat(kShapeEnd, 0);
   Plates->SetLocalScale(Vec3(100));
   Core->SetLocalScale(Vec3(0));

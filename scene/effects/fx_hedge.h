@@ -18,6 +18,7 @@ class FX_Hedge : public FX_Base {
   float Time_Step_1 = 1, Time_Step_2 = 5, Time_Step_3 = 2, Time_Step_4 = 1, Time_Step_5 = 0.5f;
   Ease Ease_Step_1 = Ease::Linear, Ease_Step_2 = Ease::Linear, Ease_Step_3 = Ease::Linear,
        Ease_Step_4 = Ease::Linear, Ease_Step_5 = Ease::Linear;
+  engine::Tween DT;  // The first shape's dissolve. Setting back stops no later step.
 
   void Read(const engine::Settings& settings) override;
   void ShowEffect(bool is_show, std::function<void()> callback) override;
@@ -26,7 +27,7 @@ class FX_Hedge : public FX_Base {
   engine::Tween Dissolve(engine::MeshRenderer& shape);
   void Reset();
 
-  engine::Tween dissolve_1_, dissolve_2_;
+  engine::Tween second_dissolve_;
 };
 
 }  // namespace velmora

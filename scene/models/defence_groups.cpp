@@ -15,17 +15,20 @@ void DefenceGroups::Read(const engine::Settings& settings) {
 }
 
 void DefenceGroups::InitDefenceModel() {
-  for (Growth& growth : growth_) growth.Update();
+  for (Growth& growth : defence_ratios_) growth.Update();
   for (const auto& group : Owner().Children()) ShowSavedUnits(*group);
   SetD1Emi(IsSiegeProjectOwned());
 }
 
 void DefenceGroups::UpdateDefenceModel() {
-  for (int group = static_cast<int>(growth_.size()) - 1; group >= 0; --group) {
-    if (!growth_[group].Update()) continue;
-    const Models units = Owner().Child(group).Children();
-    ActivateUpTo(units, growth_[group].CountOf(units));
+  for (int group = static_cast<int>(defence_ratios_.size()) - 1; group >= 0; --group) {
+    if (defence_ratios_[group].Update()) RefreshBuild(group);
   }
+}
+
+void DefenceGroups::RefreshBuild(int group) {
+  const Models units = Owner().Child(group).Children();
+  ActivateUpTo(units, defence_ratios_[group].CountOf(units));
 }
 
 void DefenceGroups::Reset() {

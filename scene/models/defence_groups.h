@@ -27,9 +27,10 @@ class DefenceGroups : public engine::Component {
   void TurnRamparts();
 
  private:
+  void RefreshBuild(int group);
   engine::Node& D1() const { return Owner().Child(1); }
 
-  std::array<Growth, 5> growth_ = {{
+  std::array<Growth, 5> defence_ratios_ = {{
       {Facility::AnnihilateCore, Growth::kOfNeed},
       {Facility::Rampart, Growth::kOfNeed},
       {Facility::Fortress, Growth::kOfMax},

@@ -32,9 +32,9 @@ void StarRings::Read(const engine::Settings& settings) {
   settings.Read("Space_Elevator", Space_Elevator);
   settings.Read("RobotsRoot", RobotsRoot);
   for (const engine::Element& structure : settings.Source.Children) {
-    if (structure.Tag == "OuterRing") outer_ring_.Read(settings.Nested(structure));
-    if (structure.Tag == "City") city_.Read(settings.Nested(structure));
-    if (structure.Tag == "InnerRing") inner_ring_.Read(settings.Nested(structure));
+    if (structure.Tag == "OuterRing") ring_outside_model_.Read(settings.Nested(structure));
+    if (structure.Tag == "City") city_model_.Read(settings.Nested(structure));
+    if (structure.Tag == "InnerRing") ring_inside_model_.Read(settings.Nested(structure));
   }
 }
 
@@ -43,9 +43,9 @@ void StarRings::InitRingModel() {
   RingInsideRotI = &RingInsideRotII->Owner().Child(0).Require<Rota>();
   RingOutsideRot = &Ring_Outside->Child(0).Require<Rota>();
 
-  outer_ring_.Init(ChildrenFrom(RingOutsideRot->Owner(), 1));
-  city_.Init(RingOutsideRot->Owner().Child(0).Children());
-  inner_ring_.Init(RingInsideRotI->Owner().Children());
+  ring_outside_model_.Init(ChildrenFrom(RingOutsideRot->Owner(), 1));
+  city_model_.Init(RingOutsideRot->Owner().Child(0).Children());
+  ring_inside_model_.Init(RingInsideRotI->Owner().Children());
   robots_.Update();
   UpdataRobot();
   StartFinishedRings();
@@ -53,17 +53,17 @@ void StarRings::InitRingModel() {
 }
 
 void StarRings::UpdateRingModel() {
-  outer_ring_.Update(Record().PreStarIndex != 0);
-  city_.Update(true);
-  inner_ring_.Update(true);
+  ring_outside_model_.Update(Record().PreStarIndex != 0);
+  city_model_.Update(true);
+  ring_inside_model_.Update(true);
   if (robots_.Update()) UpdataRobot();
   StartFinishedRings();
 }
 
 void StarRings::StartFinishedRings() {
   if (Record().CurFrameIndex != Fate::Undecided) return;
-  if (!RingOutsideRot->IsEnabled() && outer_ring_.IsBuilt() && city_.IsBuilt()) RotOutSideRing(true);
-  if (!RingInsideRotI->IsEnabled() && inner_ring_.IsBuilt()) RotInSideRingI(true);
+  if (!RingOutsideRot->IsEnabled() && ring_outside_model_.IsBuilt() && city_model_.IsBuilt()) RotOutSideRing(true);
+  if (!RingInsideRotI->IsEnabled() && ring_inside_model_.IsBuilt()) RotInSideRingI(true);
 }
 
 void StarRings::UpdataRobot() {
@@ -81,7 +81,7 @@ void StarRings::UpdataRobot() {
 }
 
 void StarRings::SetModelMat() {
-  for (RingStructure* structure : {&outer_ring_, &inner_ring_, &city_}) structure->RefreshModelMat();
+  for (RingStructure* structure : {&ring_outside_model_, &ring_inside_model_, &city_model_}) structure->RefreshModelMat();
 }
 
 void StarRings::Reset() {

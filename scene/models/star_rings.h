@@ -41,9 +41,9 @@ class StarRings : public engine::Component {
   void UpdataRobot();
   Models ElevatorSegments() const;
 
-  RingStructure outer_ring_{Facility::StarRingRelayPoint};
-  RingStructure city_{Facility::StarRingReactor};
-  RingStructure inner_ring_{Facility::StarRingFrame};
+  RingStructure ring_outside_model_{Facility::StarRingRelayPoint};
+  RingStructure city_model_{Facility::StarRingReactor};
+  RingStructure ring_inside_model_{Facility::StarRingFrame};
   Growth robots_{Facility::Robotcluster, Growth::kOfMax};
 };
 

@@ -47,6 +47,8 @@ void WarRing::InitWarRingModel() {
     Ring_CoverModel.emplace_back(&orbit->Child(0));
     HitPoints.emplace_back(&orbit->Child(1));
   }
+  StarCtrlFrameModel = StarCtrlFrameRot->Owner().Children();
+  StarCtrlStructModel = StarCtrlStructRot->Owner().Children();
   cover_is_hit_.resize(Ring_CoverModel.size());
   for (Growth* growth : {&covers_, &frame_, &ejector_, &structure_}) growth->Update();
   // At once, so that a hit which is pending finds the covers whole.
@@ -64,9 +66,8 @@ void WarRing::UpdataWarRingModel() {
 }
 
 void WarRing::Reset() {
-  engine::Node& frame = StarCtrlFrameRot->Owner();
-  frame.SetLocalEuler(kRestingFrame);
-  StarCtrlFrameRot->SetEnabled(frame_.CountOf(frame.ChildCount()) > 0);
+  StarCtrlFrameRot->Owner().SetLocalEuler(kRestingFrame);
+  StarCtrlFrameRot->SetEnabled(frame_.CountOf(StarCtrlFrameModel) > 0);
   StarCtrlStructRot->SetEnabled(structure_.Ratio() >= 1);
   if (Data().CurStarIndex >= kFirstWarStar) CloudsRoot->SetActive(structure_.Ratio() < 1);
   UpdataWarRingModel();
@@ -120,15 +121,14 @@ void WarRing::DestroyCover(int index, std::function<void()> on_end) {
 }
 
 void WarRing::RefreshFrame(bool at_once) {
-  const Models models = StarCtrlFrameRot->Owner().Children();
-  const int count = frame_.CountOf(models);
+  const int count = frame_.CountOf(StarCtrlFrameModel);
   if (count == 0) {
-    for (const auto& model : models) {
+    for (const auto& model : StarCtrlFrameModel) {
       model->SetActive(false);
       MaterialOf(*model)->SetFloat(kStealth, 1);
     }
   }
-  for (const auto& model : ActivateUpTo(models, count)) {
+  for (const auto& model : ActivateUpTo(StarCtrlFrameModel, count)) {
     StarCtrlFrameRot->SetEnabled(true);
     if (at_once) {
       MaterialOf(*model)->SetFloat(kStealth, 0);
@@ -154,18 +154,17 @@ void WarRing::RefreshEjector(bool at_once) {
 }
 
 void WarRing::RefreshStructure(bool at_once) {
-  const Models models = StarCtrlStructRot->Owner().Children();
-  const int count = structure_.CountOf(models);
-  for (const auto& model : models) {
+  const int count = structure_.CountOf(StarCtrlStructModel);
+  for (const auto& model : StarCtrlStructModel) {
     if (count > 0 || !model->IsActive()) continue;
     model->SetActive(false);
     model->SetLocalScale(Vec3(0));
     CloseStructure(false);
   }
-  const auto close_if_whole = [this, whole = count == std::ssize(models)] {
+  const auto close_if_whole = [this, whole = count == std::ssize(StarCtrlStructModel)] {
     if (whole) CloseStructure(true);
   };
-  for (const auto& model : ActivateUpTo(models, count)) {
+  for (const auto& model : ActivateUpTo(StarCtrlStructModel, count)) {
     if (at_once) {
       model->SetLocalScale(Vec3(1));
       close_if_whole();

@@ -25,7 +25,7 @@ class WarRing : public engine::Component {
   engine::Handle<Rota> StarCtrlFrameRot, StarCtrlStructRot;  // Their nodes' children are the models.
   engine::Handle<engine::MeshRenderer> FTLEjecto;
   NodeHandle CloudsRoot;
-  Models Ring_CoverModel, HitPoints;
+  Models Ring_CoverModel, StarCtrlFrameModel, StarCtrlStructModel, HitPoints;
 
   void Read(const engine::Settings& settings) override;
   // Shows at once what the counts say.

@@ -112,8 +112,12 @@ void Ammo::AutoDistory() {
   Owner().SetActive(false);
   if (ammoType == AmmoType::Beam) return;
   steering_.Kill();
-  if (!ImpactResPath.empty()) ShowEffectAt(ImpactResPath, Owner().Position(), 2);
+  HitImpact();
   ReturnToPool(Owner());
+}
+
+void Ammo::HitImpact() {
+  if (!ImpactResPath.empty()) ShowEffectAt(ImpactResPath, Owner().Position(), 2);
 }
 
 }  // namespace velmora

@@ -45,6 +45,7 @@ class Ammo : public engine::Component {
   void ScrollBeam(float seconds);
   void RayCast(float seconds);
   void AutoDistory();
+  void HitImpact();
 
   float cur_life_time_ = 0;
 

@@ -6,10 +6,8 @@
 
 namespace velmora {
 
-void Weapon_LightBeam::Fire() {
+void Weapon_LightBeam::Attack() {
   Shoot(IsDefender ? pool::kPulseGreen : pool::kPulseBlue);
-  LoseTarget();
-  BeginCooling();
 }
 
 void Weapon_EMPCannon::Fire() {
@@ -24,10 +22,8 @@ void Weapon_EMPCannon::Attack() {
   ammo.ImpactResPath = IsDefender ? pool::kPlasmaImpact : pool::kPlasmaImpactRed;
 }
 
-void Weapon_MissleLauncher::Fire() {
+void Weapon_MissleLauncher::Attack() {
   Shoot(pool::kMissile).ImpactResPath = pool::kMissileImpact;
-  LoseTarget();
-  BeginCooling();
 }
 
 }  // namespace velmora

@@ -11,7 +11,7 @@ class Weapon_LightBeam : public WeaponPlatformBase {
   Weapon_LightBeam() : WeaponPlatformBase(TypeAttack::Burst) {}
 
  private:
-  void Fire() override;
+  void Attack() override;
 };
 
 // Three shots a quarter of a second apart. It keeps its target, and the later two go off whatever happens.
@@ -21,7 +21,7 @@ class Weapon_EMPCannon : public WeaponPlatformBase {
 
  private:
   void Fire() override;
-  void Attack();
+  void Attack() override;
 };
 
 // One homing missile, then a new target. The aliens never aim at a launcher of the player's.
@@ -31,7 +31,7 @@ class Weapon_MissleLauncher : public WeaponPlatformBase {
 
  private:
   void WhenEnabled() override {}
-  void Fire() override;
+  void Attack() override;
 };
 
 }  // namespace velmora

@@ -22,7 +22,7 @@ class Weapon_HeavyBeam : public WeaponPlatformBase {
   void WhenCreated() override;
   void Fire() override;
   void LoseTarget() override;
-  void Attack();
+  void Attack() override;
 };
 
 }  // namespace velmora

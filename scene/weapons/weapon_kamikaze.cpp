@@ -51,11 +51,20 @@ void Weapon_Kamikaze::WhenTriggered(engine::Node& other) {
 }
 
 void Weapon_Kamikaze::KIA() {
-  is_move_ = is_change_ = false;
-  steering_.Kill();
   WeaponPlatformBase::KIA();
   ShowEffectAt(flies_alone_ ? pool::kPlasmaImpactRed : pool::kPlasmaImpact, Owner().Position(), 2);
+  ReturnToFormation();
+}
+
+void Weapon_Kamikaze::Rearm() {
+  WeaponPlatformBase::Rearm();
+  ReturnToFormation();
+}
+
+void Weapon_Kamikaze::ReturnToFormation() {
   if (!flies_alone_) return;
+  is_move_ = is_change_ = false;
+  steering_.Kill();
   Owner().SetLocalPosition(org_pos_);
   Owner().SetLocalRotation(engine::kNoRotation);
 }

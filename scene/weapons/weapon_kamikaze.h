@@ -12,6 +12,7 @@ class Weapon_Kamikaze : public WeaponPlatformBase {
   Weapon_Kamikaze() : WeaponPlatformBase(TypeAttack::Kamikaze) {}
 
   void KIA() override;
+  void Rearm() override;
   void WhenTriggered(engine::Node& other) override;
 
  private:
@@ -21,6 +22,7 @@ class Weapon_Kamikaze : public WeaponPlatformBase {
 
   void Fly();
   void Wander();
+  void ReturnToFormation();
 
   bool flies_alone_ = false;
   bool is_move_ = false;    // It has begun to wander.

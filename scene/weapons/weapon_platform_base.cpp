@@ -89,6 +89,12 @@ void WeaponPlatformBase::TurnToTarget() {
   WeaponState = kTurning;
 }
 
+void WeaponPlatformBase::Fire() {
+  Attack();
+  LoseTarget();
+  BeginCooling();
+}
+
 void WeaponPlatformBase::LoseTarget() {
   turn_.Kill();
   Target = nullptr;
@@ -111,18 +117,20 @@ void WeaponPlatformBase::UnderAttack(float damage) {
 
 void WeaponPlatformBase::KIA() {
   --Commander->TeamSize;
-  LoseTarget();
-  OpenFire = false;
-  Value_Blood = Value_DefaultBlood;
+  StandDown();
   Time_Cooling = FirstCooldown();
   Owner().SetActive(false);
 }
 
 void WeaponPlatformBase::Rearm() {
+  StandDown();
+  Owner().SetActive(true);
+}
+
+void WeaponPlatformBase::StandDown() {
   LoseTarget();
   OpenFire = false;
   Value_Blood = Value_DefaultBlood;
-  Owner().SetActive(true);
 }
 
 }  // namespace velmora

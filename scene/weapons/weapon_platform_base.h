@@ -42,7 +42,7 @@ class WeaponPlatformBase : public engine::Component {
   // The platform falls.
   virtual void KIA();
   // Makes it whole for its unit's next appearance.
-  void Rearm();
+  virtual void Rearm();
 
  protected:
   explicit WeaponPlatformBase(TypeAttack type) : WeaponType(type) {}
@@ -52,8 +52,10 @@ class WeaponPlatformBase : public engine::Component {
   void WhenDisabled() override;
   void EachFrame() override;
 
-  // Every frame while the weapon is aimed and cool.
-  virtual void Fire() {}
+  // Lets off one shot, or keeps a beam burning.
+  virtual void Attack() {}
+  // Every frame while the weapon is aimed and cool. Unless overridden: one Attack, then a new target.
+  virtual void Fire();
   virtual void LoseTarget();
   void BeginCooling() { Time_Cooling = Value_CoolingTime; }
   // Joins its side's target list.
@@ -64,6 +66,7 @@ class WeaponPlatformBase : public engine::Component {
  private:
   void TurnToTarget();
   void ChooseTarget();
+  void StandDown();
 
   engine::Tween turn_;
   bool is_listed_ = false;

@@ -3,7 +3,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kTickSeconds = 1;
+constexpr float kDealtime = 1;  // The tick's period, in seconds.
 
 }  // namespace
 
@@ -29,21 +29,21 @@ void ADManager::FailCallBack() {
 
 engine::Routine ADManager::Tick() {
   while (true) {
-    co_await engine::WaitSeconds(kTickSeconds);
+    co_await engine::WaitSeconds(kDealtime);
     // A copy, since a subscriber may add another.
-    for (const auto& action : std::vector(check_events_)) action(kTickSeconds);
+    for (const auto& action : std::vector(check_event_)) action(kDealtime);
   }
 }
 
 void ADManager::DelayDo(std::function<void(const std::string&)> action, std::string slot, float wait_seconds) {
-  if (delayed_ || !action) return;
-  delayed_ = std::move(action);
+  if (delat_event_ || !action) return;
+  delat_event_ = std::move(action);
   engine::StartRoutine(this, RunDelayed(std::move(slot), wait_seconds));
 }
 
 engine::Routine ADManager::RunDelayed(std::string slot, float wait_seconds) {
   co_await engine::WaitSeconds(wait_seconds);
-  std::exchange(delayed_, nullptr)(slot);
+  std::exchange(delat_event_, nullptr)(slot);
 }
 
 }  // namespace velmora

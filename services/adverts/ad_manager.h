@@ -24,7 +24,7 @@ class ADManager : public ADManagerBase<ADManager, ADPlayer> {
   void ShowTestAD() {}
 
   // Subscribes to a tick that comes every second, with its period.
-  void AddCheckEvent(std::function<void(float)> action) { check_events_.push_back(std::move(action)); }
+  void AddCheckEvent(std::function<void(float)> action) { check_event_.push_back(std::move(action)); }
   // Calls `action` with the slot after the wait. Does nothing while an earlier one is still waiting.
   void DelayDo(std::function<void(const std::string&)> action, std::string slot, float wait_seconds);
 
@@ -32,8 +32,8 @@ class ADManager : public ADManagerBase<ADManager, ADPlayer> {
   engine::Routine Tick();
   engine::Routine RunDelayed(std::string slot, float wait_seconds);
 
-  std::vector<std::function<void(float)>> check_events_;
-  std::function<void(const std::string&)> delayed_;
+  std::vector<std::function<void(float)>> check_event_;
+  std::function<void(const std::string&)> delat_event_;  // The action that DelayDo is waiting to call.
 };
 
 }  // namespace velmora

@@ -23,20 +23,20 @@ void Record(const std::string& label, ADType type, engine::Properties properties
 }  // namespace
 
 void ADPlayer::Init(ADManager& manager) {
-  manager_ = &manager;
+  ad_manager_ = &manager;
   Init();
 }
 
 void ADPlayer::ShowAd(ADType type) {
-  cur_type_ = ADType::none;
+  cur_ad_type_ = ADType::none;
   Record("brakka_game_button_click", type);
   const bool ready = ShowAd();
   Tracking::Track("adv_Get", {{"adv_ID", sceneid}, {"adv_Source", ToString(type)}, {"get_Complete", ready}});
-  if (!ready) return manager_->FailCallBack();
+  if (!ready) return ad_manager_->FailCallBack();
 
   Record("brakka_game_show", type, {{"rit_scene", "0"}, {"rit_scene_describe", AdPositionOf(type).Position}});
   Log("AD: " + ToString(type) + "  playing");
-  cur_type_ = type;
+  cur_ad_type_ = type;
   StatsSdkIns::Instance().SendEvent(ToString(type));
   // Before the show, which unmutes again if it fails on the spot.
   AudioManager::Instance().SetMute(true);
@@ -46,18 +46,18 @@ void ADPlayer::ShowAd(ADType type) {
 void ADPlayer::actionForSdkRewardDidGiven() {
   QuilletPlayer::actionForSdkRewardDidGiven();
   AudioManager::Instance().SetMute(false);
-  const ADType type = std::exchange(cur_type_, ADType::none);
+  const ADType type = std::exchange(cur_ad_type_, ADType::none);
   Tracking::Track("adv_End", {{"adv_ID", sceneid}, {"adv_Source", ToString(type)}, {"view_Complete", true}});
   Record("brakka_game_show_end", type, {{"result", "成功"}});
   Tracking::UserAdd({{"total_ad", 1}});
-  manager_->RewardCallBack();
+  ad_manager_->RewardCallBack();
 }
 
 void ADPlayer::actionForSdkShowDidFail() {
   QuilletPlayer::actionForSdkShowDidFail();
   AudioManager::Instance().SetMute(false);
-  cur_type_ = ADType::none;
-  manager_->FailCallBack();
+  cur_ad_type_ = ADType::none;
+  ad_manager_->FailCallBack();
 }
 
 }  // namespace velmora

@@ -22,9 +22,9 @@ class ADPlayer : public QuilletPlayer {
   void actionForSdkShowDidFail() override;
 
  private:
-  engine::Handle<ADManager> manager_;
+  engine::Handle<ADManager> ad_manager_;
   // The reason of the video that is showing.
-  ADType cur_type_ = ADType::none;
+  ADType cur_ad_type_ = ADType::none;
 };
 
 }  // namespace velmora

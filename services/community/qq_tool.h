@@ -10,11 +10,12 @@ namespace velmora {
 
 class QQTool : public Singleton<QQTool> {
  public:
-  static bool HasGroup() { return !ServiceSettings::Instance().GroupKey.empty(); }
+  static const std::string& AndroidKey() { return ServiceSettings::Instance().GroupKey; }
+  static bool HasGroup() { return !AndroidKey().empty(); }
 
   // False when the settings name no group, or it could not be opened.
   bool joinQQGroup() {
-    return engine::Machine().Services.Sdk().JoinGroup(ServiceSettings::Instance().GroupKey);
+    return engine::Machine().Services.Sdk().JoinGroup(AndroidKey());
   }
 };
 

@@ -20,8 +20,8 @@ constexpr std::pair<const char*, std::string ServiceSettings::*> kFields[] = {
     {"sdk_app_key", &ServiceSettings::SdkAppKey},
     {"advert_slot", &ServiceSettings::AdvertSlot},
     {"group_key", &ServiceSettings::GroupKey},
-    {"group_number_ios", &ServiceSettings::GroupNumberIos},
-    {"group_key_ios", &ServiceSettings::GroupKeyIos},
+    {"group_number_ios", &ServiceSettings::iOSUid},
+    {"group_key_ios", &ServiceSettings::iOSKey},
 };
 
 void ReadFile(const std::string& path, ServiceSettings& settings) {

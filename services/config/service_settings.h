@@ -36,8 +36,8 @@ struct ServiceSettings : Singleton<ServiceSettings> {
 
   // The community group. On the desktop its key is its link.
   std::string GroupKey;
-  std::string GroupNumberIos;
-  std::string GroupKeyIos;
+  std::string iOSUid;
+  std::string iOSKey;
 };
 
 }  // namespace velmora

@@ -15,7 +15,7 @@ class ADPlayerBase {
   virtual ~ADPlayerBase() = default;
 
   virtual void Log(const std::string& message) { engine::LogInfo("[AD-Vantor]  " + message); }
-  virtual void Init() { reward_ads_.clear(); }
+  virtual void Init() { reward_ad_dic_.clear(); }
 
   // Only says whether an advert is ready; DoShowAd shows it.
   virtual bool ShowAd() = 0;
@@ -29,7 +29,7 @@ class ADPlayerBase {
   }
 
   virtual void DisposeAds(const std::string& slot) = 0;
-  virtual bool isRewardReady(const std::string& slot) { return Knows(slot) && reward_ads_[slot] != nullptr; }
+  virtual bool isRewardReady(const std::string& slot) { return Knows(slot) && reward_ad_dic_[slot] != nullptr; }
 
   // A show has been asked for, and the SDK has not reported on it yet.
   bool isClicked = false;
@@ -37,13 +37,13 @@ class ADPlayerBase {
  protected:
   // Logs when it does not.
   bool Knows(const std::string& slot) {
-    if (!reward_ads_.contains(slot)) Log("未初始化成功");
-    return reward_ads_.contains(slot);
+    if (!reward_ad_dic_.contains(slot)) Log("未初始化成功");
+    return reward_ad_dic_.contains(slot);
   }
 
   bool inited_ = false;
   // Null for a slot that has nothing loaded.
-  std::map<std::string, std::shared_ptr<T>> reward_ads_;
+  std::map<std::string, std::shared_ptr<T>> reward_ad_dic_;
 };
 
 }  // namespace velmora

@@ -15,7 +15,7 @@ using namespace Tessaro::Union;
 // Hears how the showing of one video goes.
 class QuilletPlayer::RewardAdInteractionListener final : public IPvxRewardAdInteractionCallback {
  public:
-  RewardAdInteractionListener(QuilletPlayer& player, std::string slot) : player_(player), slot_(std::move(slot)) {}
+  RewardAdInteractionListener(QuilletPlayer& player, std::string slot) : player_(player), ad_id_(std::move(slot)) {}
 
   void OnAdShow() override {
     Log("show");
@@ -48,27 +48,27 @@ class QuilletPlayer::RewardAdInteractionListener final : public IPvxRewardAdInte
   void EndOnce(void (QuilletPlayer::*outcome)()) {
     player_.isClicked = false;
     if (std::exchange(has_ended_, true)) return;
-    player_.DisposeAds(slot_);
+    player_.DisposeAds(ad_id_);
     (player_.*outcome)();
   }
 
   QuilletPlayer& player_;
-  std::string slot_;
+  std::string ad_id_;
   bool has_ended_ = false;
 };
 
 // Hears the answer to one request for a video.
 class QuilletPlayer::RewardVideoAdListener final : public IPvxRewardVideoAdCallback {
  public:
-  RewardVideoAdListener(QuilletPlayer& player, std::string slot) : player_(player), slot_(std::move(slot)) {}
+  RewardVideoAdListener(QuilletPlayer& player, std::string slot) : player_(player), ad_id_(std::move(slot)) {}
 
   void OnRewardVideoAdLoad(std::shared_ptr<PvxRewardVideoAd> ad) override {
     player_.Log("OnRewardVideoAdLoad");
-    if (auto& held = player_.reward_ads_[slot_]) {
+    if (auto& held = player_.reward_ad_dic_[ad_id_]) {
       ad->Dispose();
       player_.Log("已经加载好广告了");
     } else {
-      ad->SetInteractionCallback(std::make_shared<RewardAdInteractionListener>(player_, slot_));
+      ad->SetInteractionCallback(std::make_shared<RewardAdInteractionListener>(player_, ad_id_));
       held = std::move(ad);
     }
     Record("2000");
@@ -83,11 +83,11 @@ class QuilletPlayer::RewardVideoAdListener final : public IPvxRewardVideoAdCallb
  private:
   void Record(const engine::PropertyValue& code) const {
     EventLog::Instance().SendEvent("brakka_game_send",
-                                   {{"ad_type", kRewardedVideo}, {"rit_id", slot_}, {"ad_code", code}});
+                                   {{"ad_type", kRewardedVideo}, {"rit_id", ad_id_}, {"ad_code", code}});
   }
 
   QuilletPlayer& player_;
-  std::string slot_;
+  std::string ad_id_;
 };
 
 QuilletPlayer::QuilletPlayer()
@@ -105,7 +105,7 @@ void QuilletPlayer::Init() {
 void QuilletPlayer::InitConfig() {
   appid = ChannelConfig::Instance().Get(ChannelConfigType::appId);
   sceneid = ChannelConfig::Instance().Get(ChannelConfigType::codeId);
-  reward_ads_[sceneid] = nullptr;
+  reward_ad_dic_[sceneid] = nullptr;
 }
 
 void QuilletPlayer::InitLoadAD() {
@@ -127,7 +127,7 @@ void QuilletPlayer::DoShowAd() {
 
 void QuilletPlayer::LoadRewardAd(const std::string& slot) {
   if (!Knows(slot)) return;
-  if (reward_ads_[slot]) return Log("广告已经加载");
+  if (reward_ad_dic_[slot]) return Log("广告已经加载");
   try {
     if (PvxAdManager* manager = PvxSDK().GetADManager()) {
       manager->LoadRewardVideoAd(std::make_shared<RewardVideoAdListener>(*this, slot), /*hor=*/false);
@@ -141,7 +141,7 @@ void QuilletPlayer::LoadRewardAd(const std::string& slot) {
 void QuilletPlayer::ShowRewardAd(const std::string& slot) {
   try {
     if (!isRewardReady(slot)) throw std::runtime_error("no video is loaded");
-    reward_ads_[slot]->ShowRewardVideoAd();
+    reward_ad_dic_[slot]->ShowRewardVideoAd();
   } catch (const std::exception& error) {
     Log(std::string("error: ") + error.what());
     DisposeAds(slot);
@@ -151,7 +151,7 @@ void QuilletPlayer::ShowRewardAd(const std::string& slot) {
 
 void QuilletPlayer::DisposeAds(const std::string& slot) {
   if (!isRewardReady(slot)) return;
-  std::exchange(reward_ads_[slot], nullptr)->Dispose();
+  std::exchange(reward_ad_dic_[slot], nullptr)->Dispose();
   LoadRewardAd(slot);
 }
 

@@ -127,6 +127,15 @@ TEST_F(BattleTest, EveryWingReachesAnUndefendedPlanetAndGoesBackToThePool) {
   EXPECT_LT(Record().StarDefence, 1e6f - 60 * 3 * 500);
 }
 
+TEST_F(BattleTest, WingsInFlightDoNotOutliveAReset) {
+  OpenAt(6);
+  SendWaves({0, 0, 0, 0, 1, true});
+  Run(3);
+  ASSERT_GT(Wings(), 0);
+  Models().Rst(false);
+  EXPECT_EQ(Wings(), 0);
+}
+
 TEST_F(BattleTest, ABrokenShieldIsRefilledAndTheFortressesRebuilt) {
   OpenAt(4);
   RaiseShield(100);

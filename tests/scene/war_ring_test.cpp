@@ -82,6 +82,19 @@ TEST_F(WarRingTest, HitsThatComeTogetherRightAfterOpeningEachTakeACoverOfTheirOw
   EXPECT_EQ(Ring().LastIntactCover(), 2);
 }
 
+TEST_F(WarRingTest, EveryHitThatWasCutShortIsPlayedAtTheNextOpening) {
+  OpenAt(7);
+  BuildAll(Facility::CoveringRing);
+  Run(3.1);
+  for (int hit = 0; hit < 3; ++hit) TakeHit();
+  Run(1);
+  Data().RefreshData();
+  Open();
+  EXPECT_LT(SecondsUntil([] { return Record().UnderAttackNum == 0; }, 60), 60);
+  EXPECT_EQ(CountOf(Facility::CoveringRing), 0);
+  EXPECT_FALSE(Record().IsNeedRevert);
+}
+
 TEST_F(WarRingTest, OurStrikeShowsItsBeamFromTheFourthSecondToTheSeventh) {
   OpenAt(7);
   bool ended = false;
