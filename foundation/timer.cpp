@@ -17,7 +17,7 @@ void T_Timer::Start() {
 
 void T_Timer::Add(Task task) {
   const std::scoped_lock lock(lock_time_);
-  task->DestTime = clock_.UtcSeconds() + task->Delay;
+  task->DestTime = ReadClock() + task->Delay;
   add_task_list_.push_back(std::move(task));
 }
 
@@ -39,6 +39,16 @@ int T_Timer::TaskCount() {
   return static_cast<int>(cur_task_list_.size() + add_task_list_.size());
 }
 
+// A clock that was set back takes the due times with it, or a jump between stars would last until it caught up.
+double T_Timer::ReadClock() {
+  const double now = clock_.UtcSeconds();
+  if (now < last_reading_) {
+    for (const Task& task : cur_task_list_) task->DestTime -= last_reading_ - now;
+    for (const Task& task : add_task_list_) task->DestTime -= last_reading_ - now;
+  }
+  return last_reading_ = now;
+}
+
 void T_Timer::TimeUpdate() {
   const std::scoped_lock lock(lock_time_);
   CheckTimeTask();
@@ -47,7 +57,7 @@ void T_Timer::TimeUpdate() {
 }
 
 void T_Timer::CheckTimeTask() {
-  const double now = clock_.UtcSeconds();
+  const double now = ReadClock();
   for (const Task& task : cur_task_list_) {
     if (now < task->DestTime) continue;
     task_handle_({task, &task->OnFuncCall});

@@ -46,6 +46,7 @@ class T_Timer {
   void Stop() { sys_timer_.reset(); }
 
  private:
+  double ReadClock();
   void TimeUpdate();
   void CheckTimeTask();
   void DelTimeTask();
@@ -54,7 +55,8 @@ class T_Timer {
   engine::Clock& clock_;
   int milliseconds_;
   HandOff task_handle_;
-  std::mutex lock_time_;  // Guards the hand-off, the lists, and DestTime and Count of the tasks in them.
+  std::mutex lock_time_;  // Guards the hand-off, the last reading, the lists and the tasks in them.
+  double last_reading_ = 0;
   std::vector<Task> cur_task_list_, add_task_list_, del_task_list_;
   std::unique_ptr<engine::Ticker> sys_timer_;  // Last, so that it stops before the rest goes.
 };

@@ -43,6 +43,16 @@ TEST_F(Timers, ACountedTaskEndsWithItsOverCall) {
   EXPECT_EQ(timers_.TaskCount(), 0);
 }
 
+TEST_F(Timers, AClockThatIsSetBackDelaysNothing) {
+  Register(1, 1);
+  EXPECT_EQ(Pass(0.5), "");
+  Time.Jump(-3600);
+  After(1, Note('n'));
+  EXPECT_EQ(Pass(0.4), "");
+  EXPECT_EQ(Pass(0.2), "r!");
+  EXPECT_EQ(Pass(0.5), "n");
+}
+
 TEST_F(Timers, AnEndlessTaskCatchesUpOneRunPerTickUntilCancelled) {
   const auto task = Register(0.5, -1);
   EXPECT_EQ(Pass(0.11), "");

@@ -12,17 +12,6 @@ using engine::VideoEvent;
 
 constexpr const char* kRestartButton = "btn_ConfirmRst";
 
-void GatherPressable(ui::Container& parent, std::vector<ui::Widget*>& found) {
-  for (int i = 0; i < parent.ChildCount(); ++i) {
-    ui::Widget& child = parent.ChildAt(i);
-    if (!child.IsVisible() || !child.IsTouchable()) continue;
-    const bool reacts = child.OnClick || child.OnPress || dynamic_cast<ui::Button*>(&child) ||
-                        dynamic_cast<ui::Slider*>(&child) || dynamic_cast<ui::TextInput*>(&child);
-    if (reacts && ui::TheStage().CanPress(child)) found.push_back(&child);
-    if (ui::Container* inner = child.AsContainer()) GatherPressable(*inner, found);
-  }
-}
-
 }  // namespace
 
 void Monkey::Romp(double seconds) {
@@ -187,11 +176,9 @@ void Monkey::Draw() { ui::TheStage().Paint(); }
 Vec2 Monkey::AnyPixel() { return Vec2{dice_.Value(), dice_.Value()} * Vec2(machine_.Screen.Pixels); }
 
 Vec2 Monkey::AnyButton() {
-  std::vector<ui::Widget*> buttons;
-  GatherPressable(ui::TheStage().Root(), buttons);
   ui::Widget* chosen = nullptr;
   float weights = 0;
-  for (ui::Widget* button : buttons) {
+  for (ui::Widget* button : sitting_.Hand.Pressable()) {
     const float weight = 1 / static_cast<float>(1 + PressesOn(button->Name()));
     if (dice_.Value() * (weights += weight) <= weight) chosen = button;
   }

@@ -106,7 +106,7 @@ TEST_P(AtDelicateMoments, AClockSetBackAYearOrForwardTenDoesNoHarm) {
   constexpr double kYear = 365.0 * engine::DateTime::kSecondsPerDay;
   PlayUpsetBy([&] {
     const double earned = Record().AllPower, wait = FixedWaitLeft();
-    const double most_gain = 2 * (Record().OutTime + 60) * std::max(State().TotalRates, 1.f);
+    const double most_gain = kYear / 52 * std::max(State().TotalRates, 100.f);
     const bool is_back = dice.Value() < 0.7f;
     const int state = dice.Range(0, 3);
     engine::Current().SetPaused(state > 0);

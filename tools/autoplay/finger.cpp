@@ -29,6 +29,17 @@ ui::Widget* FindShown(const ui::Container& parent, std::string_view path) {
   return nullptr;
 }
 
+void GatherPressable(ui::Container& parent, std::vector<ui::Widget*>& found) {
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    ui::Widget& child = parent.ChildAt(i);
+    if (!child.IsVisible() || !child.IsTouchable()) continue;
+    const bool reacts = child.OnClick || child.OnPress || dynamic_cast<ui::Button*>(&child) ||
+                        dynamic_cast<ui::Slider*>(&child) || dynamic_cast<ui::TextInput*>(&child);
+    if (reacts && ui::TheStage().CanPress(child)) found.push_back(&child);
+    if (ui::Container* inner = child.AsContainer()) GatherPressable(*inner, found);
+  }
+}
+
 // Which way the wheel must turn to bring all of the widget, or failing that its top, into the pane.
 float NotchesTowards(ui::Widget& widget, ui::ScrollPane& pane) {
   const ui::Rect box = widget.Bounds();
@@ -53,6 +64,12 @@ bool Finger::CanPress(std::string_view path) const {
 }
 
 bool Finger::CanPress(Widget& widget) const { return widget.IsShown() && ui::TheStage().CanPress(widget); }
+
+std::vector<ui::Widget*> Finger::Pressable() const {
+  std::vector<Widget*> found;
+  GatherPressable(ui::TheStage().Root(), found);
+  return found;
+}
 
 ui::Spotlight* Finger::ActiveGuide() const {
   ui::Spotlight* active = nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/widgets.h"
 
@@ -33,6 +34,8 @@ class Finger {
   bool Sees(std::string_view path) const { return Find(path) != nullptr; }
   bool CanPress(std::string_view path) const;
   bool CanPress(Widget& widget) const;
+  // Every button, slider and field that a press can reach now.
+  std::vector<Widget*> Pressable() const;
   // The guide overlay that dims the screen now, if any.
   engine::ui::Spotlight* ActiveGuide() const;
 

@@ -59,6 +59,11 @@ bool Hands::ClearTheWay() {
     finger_.CanPress(target) ? finger_.Press(target) : finger_.Wait(1);
     return true;
   }
+  if (finger_.Sees("win_Info")) {
+    // It has no button; a press beside it closes it.
+    finger_.PressAt({1, 1});
+    return true;
+  }
   for (const char* way_out : kWaysOut) {
     if (!finger_.CanPress(way_out)) continue;
     finger_.Press(way_out);

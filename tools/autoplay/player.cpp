@@ -49,7 +49,7 @@ void Player::TakeTurn(const Plan& plan) try {
   } else if (!Record().IsStart || !Record().IsWarp) {
     sitting_.Pass(kReadingSeconds);
   } else if (Record().CurPopEventIdnex != kNoEvent) {
-    hands_.AnswerEvent(whim_.Range(0, 3));
+    if (!hands_.ClearTheWay()) hands_.AnswerEvent(whim_.Range(0, 3));
   } else if (hands_.ClearTheWay() || Read()) {
     // That was the turn.
   } else if (plan.Language >= 0 && plan.Language != Record().Language) {
@@ -139,6 +139,10 @@ void Player::CheckProgress() {
   const int row = std::max(Record().CurChatIndex, chat_link::kFirstStoryRow - 1);
   if (std::exchange(last_row_, row) != row) last_progress_at_ = now;
   if (now - last_progress_at_ < kStallSeconds && failures_ < kMostFailures) return;
+  if (failures_ > 0) {
+    last_failure_ += "; within reach:";
+    for (const auto* button : sitting_.Hand.Pressable()) last_failure_ += " " + button->Name();
+  }
   throw Stalled(
       engine::Format("the story stands at row {0}, star {1}, with {2:N0} energy and {3:N1} a second: {4}{5}",
                      Record().CurChatIndex, State().CurStarIndex, State().CurPower, State().TotalRates,
