@@ -116,7 +116,10 @@ Rect Widget::UnclippedBounds() {
 }
 
 void Widget::MoveTo(Vec2 centre) {
-  for (const Axis axis : kAxes) spans_[axis].Centre = Length{centre[axis]};
+  for (const Axis axis : kAxes) {
+    spans_[axis].Centre =
+        popped_up_ ? Length{.Share = centre[axis] / stage_.Size()[axis]} : Length{centre[axis]};
+  }
   InvalidateLayout();
 }
 
@@ -127,7 +130,9 @@ void Widget::SetSpan(Axis axis, const Span& span) {
 
 Widget* Widget::Surrounding() const { return popped_up_ ? nullptr : parent_; }
 
-Widget* Widget::Pick(Vec2 point) { return (solid_ || TakesClicks()) && Box().Contains(point) ? this : nullptr; }
+Widget* Widget::Pick(Vec2 point) {
+  return (solid_ || TakesClicks()) && Box().Contains(point) ? this : nullptr;
+}
 
 Widget* Widget::PickFromParent(Vec2 point) {
   return IsVisible() && touchable_ ? Pick(ToParent(pose_).Undo(point)) : nullptr;

@@ -80,7 +80,8 @@ class Widget : public Object {
   Rect Bounds();
   // As much of that box as the panes around it leave in view.
   Rect UnclippedBounds();
-  // Puts its centre at a point of its parent (of the stage, for a pop-up).
+  // Puts its centre at a point of its parent. A pop-up's is of the stage, and moves with it when that is
+  // resized.
   void MoveTo(Vec2 centre);
   // Replaces the layout's rule for its place and size along one axis.
   void SetSpan(Axis axis, const Span& span);

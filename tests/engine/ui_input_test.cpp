@@ -119,6 +119,13 @@ TEST_F(UiInput, APopUpIsPlacedOnTheStageAndAPressElsewhereOnlyClosesIt) {
   EXPECT_FALSE(pop->IsVisible());
   Tap({300, 400});
   EXPECT_EQ(heard, "v^ok v^behind ");
+
+  const Vec2 screen = stage.ScreenSize();
+  stage.SetScreenSize(screen * Vec2{4, 1});
+  stage.ShowPopUp(*pop);
+  pop->MoveTo(stage.Size() / 2.f);
+  stage.SetScreenSize(screen);
+  EXPECT_EQ(pop->Bounds().Centre(), stage.Size() / 2.f);
 }
 
 TEST_F(UiInput, AFieldEditsCodePointsAndHoldsTheKeyboardOnlyWhileShown) {
