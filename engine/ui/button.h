@@ -9,8 +9,6 @@ class Button : public Container {
  public:
   using Container::Container;
 
-  bool IsHeld() const { return held_; }
-
  protected:
   void Configure(Attributes& attributes) override;
   void Paint(Painter& painter) override;

@@ -89,7 +89,6 @@ Transition& Container::GetTransition(std::string_view name) const {
 const std::string& Container::Title() const { return CaptionOf(*this).GetText(); }
 void Container::SetTitle(std::string_view title) { CaptionOf(*this).SetText(title); }
 void Container::SetTitleColor(Color color) { CaptionOf(*this).SetColor(color); }
-const std::string& Container::Icon() const { return Child<Image>("icon").Source(); }
 void Container::SetIcon(std::string_view url) { Child<Image>("icon").SetSource(url); }
 
 Widget& Container::Add(std::unique_ptr<Widget> child) {

@@ -40,7 +40,6 @@ class Container : public Widget {
   const std::string& Title() const;
   void SetTitle(std::string_view title);
   void SetTitleColor(Color color);
-  const std::string& Icon() const;
   void SetIcon(std::string_view url);
 
   Widget& Add(std::unique_ptr<Widget> child);

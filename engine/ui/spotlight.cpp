@@ -47,7 +47,7 @@ void Spotlight::SetTargets(const std::vector<Widget*>& targets) {
 
 bool Spotlight::IsUncovered(Widget& target) {
   Stage& stage = GetStage();
-  const Rect bounds = target.UnclippedBounds();
+  const Rect bounds = target.BoundsInView();
   if (!target.IsShown() || !target.IsTouchable() || bounds.IsEmpty()) return false;
   stage.probing_ = true;
   const Widget* hit = stage.Pick(bounds.Centre());
@@ -63,7 +63,8 @@ std::vector<Widget*> Spotlight::Targets() {
   for (const Handle<Widget>& target : targets_) targets.push_back(target.Get());
   for (const std::string& path : paths_) {
     Widget* found = &GetStage().Root();
-    for (const std::string_view name : SplitList(path, '/')) found = found ? FindShown(*found, name) : nullptr;
+    for (const std::string_view name : SplitList(path, '/'))
+      found = found ? FindShown(*found, name) : nullptr;
     targets.push_back(found);
   }
   const auto unusable = [this](Widget* target) { return !target || !IsUncovered(*target); };
@@ -84,7 +85,7 @@ std::vector<Rect> Spotlight::Holes() {
   const Placement to_stage = ToStage();
   std::vector<Rect> holes;
   for (Widget* target : Targets()) {
-    const Rect bounds = target->UnclippedBounds().Grown(margin_);
+    const Rect bounds = target->BoundsInView().Grown(margin_);
     holes.push_back({to_stage.Undo(bounds.Min), to_stage.Undo(bounds.Max)});
   }
   if (!holes.empty()) PlaceCaption(holes.front());

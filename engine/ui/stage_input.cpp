@@ -55,7 +55,7 @@ Widget* Stage::WidgetAt(Vec2 pixel) {
   return receiver ? receiver : hit;
 }
 
-Vec2 Stage::ScreenCentre(Widget& widget) { return widget.UnclippedBounds().Centre() * scale_; }
+Vec2 Stage::ScreenCentre(Widget& widget) { return widget.BoundsInView().Centre() * scale_; }
 
 bool Stage::CanPress(Widget& widget) {
   Layout();

@@ -17,7 +17,6 @@ class TextInput : public Widget {
   std::string GetText() const;
   void SetText(std::string_view text);
   // Shown dimly while the field is empty.
-  const std::string& Prompt() const { return prompt_; }
   void SetPrompt(std::string_view prompt) { prompt_ = prompt; }
 
   // What the keyboard does. Text past the field's limit, counted in code points, is dropped.

@@ -35,7 +35,6 @@ class Transition : public Object {
 
   const std::string& Name() const { return name_; }
   bool IsPlaying() const { return playing_; }
-  float Duration() const { return duration_; }
 
   // Starts from the beginning, also when it is playing. What happens at time 0 happens at once.
   void Play();

@@ -107,7 +107,7 @@ Rect Widget::Bounds() {
   return ToStage().Apply(Box());
 }
 
-Rect Widget::UnclippedBounds() {
+Rect Widget::BoundsInView() {
   Rect bounds = Bounds();
   for (const Widget* inner = this; inner->parent_ && !inner->popped_up_; inner = inner->parent_) {
     if (inner->parent_->clips_) bounds = bounds.Within(inner->parent_->Bounds());

@@ -79,7 +79,7 @@ class Widget : public Object {
   // The box it covers on the stage, in design units.
   Rect Bounds();
   // As much of that box as the panes around it leave in view.
-  Rect UnclippedBounds();
+  Rect BoundsInView();
   // Puts its centre at a point of its parent. A pop-up's is of the stage, and moves with it when that is
   // resized.
   void MoveTo(Vec2 centre);

@@ -13,6 +13,8 @@
 #include "engine/ui/widgets.h"
 #include "foundation/language.h"
 #include "foundation/tables/story_tables.h"
+#include "foundation/ui_manager.h"
+#include "screen/panel_game_main.h"
 #include "tests/support/game_test.h"
 
 namespace velmora {
@@ -77,6 +79,22 @@ TEST_F(InterfaceContent, ThePackageHasEveryTemplatePortraitAndColourOfTheChat) {
   ids.erase("");
   ASSERT_THAT(ids, testing::Contains("ui://chat/say"));
   EXPECT_THAT(Missing(ids), IsEmpty());
+}
+
+TEST_F(InterfaceContent, EveryCaptionFitsItsBoxInEveryLanguage) {
+  auto& panel = static_cast<Panel_GameMain&>(*UIManager::Instance().CurPanel);
+  for (const PlatLanguage language : {PlatLanguage::zh_CN, PlatLanguage::zh_TW, PlatLanguage::en}) {
+    MultiLanguageCtrl::Instance().ChangeLanguagePack(language);
+    panel.ChangeLG();
+    int checked = 0;
+    panel.CMP->ForEachDescendant([&](ui::Widget& widget) {
+      auto* text = dynamic_cast<ui::Text*>(&widget);
+      if (!text || text->GetText().empty()) return;
+      EXPECT_FALSE(text->Overflows()) << text->Path() << ": " << text->GetText();
+      ++checked;
+    });
+    EXPECT_GT(checked, 150);
+  }
 }
 
 TEST_F(InterfaceContent, TheFontHasEveryCharacterOfEveryText) {

@@ -33,6 +33,8 @@ TEST_F(UiText, LinesBreakBetweenWordsAndNeverBeforeChinesePunctuation) {
   EXPECT_THAT(Lines("星星很远，我们走。", 41), ElementsAre("星星很", "远，我们", "走。"));
   EXPECT_THAT(Lines("00000000", 30), ElementsAre("00000", "000"));
   EXPECT_THAT(Lines("00 00 00 00 00", 60, {.Size = 10, .Align = 0.5f}), ElementsAre("00 00 00 ", "00 00"));
+  EXPECT_THAT(Lines("星星，我们走吧。", 61, {.Size = 10, .Align = 0.5f}),
+              ElementsAre("星星，", "我们走吧。"));
 }
 
 TEST_F(UiText, FiguresAreOfEqualWidthAndEachScriptGetsItsOwnForms) {
@@ -133,6 +135,24 @@ TEST_F(UiDrawing, NothingIsDrawnForWhatCannotBeSeen) {
       R"(<shape fill='#ffffff' visible='false'/><shape fill='#ffffff' alpha='0'/><image src='ui://icon/none'/>
           <text text='far away' left='2000' width='100'/>)");
   EXPECT_TRUE(stage.Paint().Indices.empty());
+}
+
+TEST_F(UiDrawing, OnlyAFirstOrOpaqueCoverOfTheWholeScreenIsAVeil) {
+  const std::pair<const char*, float> cases[] = {
+      {"<shape fill='#000000/80'/><shape size='500' fill='#ffffff'/>", 0.8f},
+      {"<shape size='500' fill='#ffffff'/><shape fill='#000000/80'/>", 0},
+      {"<shape size='500' fill='#ffffff'/><shape fill='#000000'/>", 1},
+      {"<shape top='10' fill='#000000'/>", 0},
+  };
+  for (const auto& [body, alpha] : cases) {
+    Container& top = Show(body);
+    const DrawList& frame = stage.Paint();
+    EXPECT_FLOAT_EQ(frame.Veil.a, alpha) << body;
+    if (alpha > 0) {
+      EXPECT_EQ(frame.Batches.front().IndexCount, 6) << body;
+    }
+    stage.Root().Remove(top);
+  }
 }
 
 TEST_F(UiDrawing, AFrameThatOutgrowsTheAtlasIsStillComplete) {

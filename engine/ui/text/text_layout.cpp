@@ -94,12 +94,27 @@ class LineSetter {
     return count;
   }
 
+  // Chinese may break in the middle of a word. It reads better broken at its punctuation, if that takes no
+  // more lines.
+  bool BreakOnlyAtPauses(float width, int lines) {
+    constexpr std::u32string_view kPauses = U"，。；：！？、";
+    if (text_.find_first_of(kPauses) == text_.npos) return false;
+    const std::string anywhere = breaks_;
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+      if (kPauses.find(text_[i]) == kPauses.npos) breaks_[i] = LINEBREAK_NOBREAK;
+    }
+    if (CountLines(width) == lines && !layout_.SplitsWord) return true;
+    breaks_ = anywhere;
+    layout_.SplitsWord = false;
+    return false;
+  }
+
   // The least width that needs no more lines, so that a centred text does not end in one lonely word.
   float BalancedWidth(float width) {
     constexpr int kMostLines = 4;
     constexpr float kStep = 0.96f;
     const int lines = CountLines(width);
-    if (lines < 2 || lines > kMostLines) return width;
+    if (lines < 2 || lines > kMostLines || BreakOnlyAtPauses(width, lines)) return width;
     const float least = width / 2;
     while (width * kStep > least && CountLines(width * kStep) == lines && !layout_.SplitsWord) width *= kStep;
     return width;
@@ -141,7 +156,7 @@ class LineSetter {
   }
 
   const std::u32string& text_;
-  const std::string breaks_;
+  std::string breaks_;
   const std::vector<PlacedGlyph> glyphs_;
   const TextStyle& style_;
   std::vector<Line> lines_;
