@@ -1,6 +1,7 @@
 // Whole frames in a 540 x 960 window, swap and finish included. "floors" is the median frame as a
 // multiple of the median floor: a frame of one blended, textured quad. The two take turns, so
-// both meet the same conditions. These need a display; xvfb-run gives one.
+// both meet the same conditions. These need a display. Without one, use
+// xvfb-run -s '-noreset -screen 0 600x1000x24': a server that resets turns the next window away.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
