@@ -79,7 +79,7 @@ class Program : public testing::Test {
   void PlayADay() {
     Process game(folder);
     EXPECT_TRUE(ADayPasses());
-    EXPECT_EQ(game.End(SIGTERM), 0);
+    EXPECT_EQ(game.End(SIGTERM), 0) << game.Log();
     EXPECT_THAT(game.Log(), Not(HasSubstr("error")));
   }
 

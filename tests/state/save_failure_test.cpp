@@ -120,7 +120,10 @@ TEST_F(SaveFailure, AKilledGameIsAtMostOneSaveBehind) {
   std::filesystem::remove_all(Device.DataFolder);
 }
 
-TEST_F(SaveFailure, ADamagedSaveEitherPlaysOnOrIsKeptWhileTheBackupTakesOver) {
+// In batches, so that the long form's 100,000 can be shared between processors.
+class DamagedSaves : public RulesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DamagedSaves, EitherPlayOnOrAreKeptWhileTheBackupTakesOver) {
   ASSERT_TRUE((testing_support::RulesVoyager{*this}.PlayTo(3965)));
   Game().RefreshData();
   const std::string current = PathOf(SaveFiles::kCurrent), kept = current + ".unreadable-1";
@@ -129,8 +132,8 @@ TEST_F(SaveFailure, ADamagedSaveEitherPlaysOnOrIsKeptWhileTheBackupTakesOver) {
   Data().IsStart = false;
 
   int refused = 0;
-  const int rounds = Rounds(600, 100'000);
-  for (int seed = 0; seed < rounds; ++seed) {
+  const int rounds = Rounds(600, 1000);
+  for (int seed = GetParam() * rounds; seed < (GetParam() + 1) * rounds; ++seed) {
     SCOPED_TRACE(seed);
     const std::string damaged = damage.Make(seed);
     Disk.Write(current, damaged);
@@ -161,6 +164,8 @@ TEST_F(SaveFailure, ADamagedSaveEitherPlaysOnOrIsKeptWhileTheBackupTakesOver) {
   EXPECT_GT(refused, rounds / 5);
   EXPECT_LT(refused, rounds * 4 / 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(SaveFailure, DamagedSaves, testing::Range(0, Rounds(1, 100)));
 
 }  // namespace
 }  // namespace velmora

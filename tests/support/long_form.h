@@ -1,4 +1,5 @@
-// Some checks have a long form, which runs when VELMORA_LONG_TESTS is set.
+// Some checks have a long form, which runs when VELMORA_LONG_TESTS is set. Some then have more cases,
+// which CTest only learns of when it lists the tests anew, so run the test program itself.
 #pragma once
 
 #include <cstdlib>

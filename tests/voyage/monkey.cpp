@@ -1,6 +1,8 @@
 #include "tests/voyage/monkey.h"
 
 #include "engine/ui/main_stage.h"
+#include "tools/autoplay/hands.h"
+#include "tools/autoplay/reading.h"
 
 namespace velmora::autoplay {
 namespace {
@@ -11,6 +13,16 @@ using engine::Vec2;
 using engine::VideoEvent;
 
 constexpr const char* kRestartButton = "btn_ConfirmRst";
+
+// A deed of several presses, which is given up when something gets in the way.
+bool Try(Finger& finger, const std::function<void(Hands&)>& deed) try {
+  Hands hands(finger);
+  for (int covers = 0; covers < 4 && hands.ClearTheWay(); ++covers) finger.Wait(0.3f);
+  deed(hands);
+  return true;
+} catch (const OutOfReach&) {
+  return false;
+}
 
 }  // namespace
 
@@ -38,7 +50,7 @@ void Monkey::DoSomething() {
     void (Monkey::*Do)();
   };
   static constexpr Habit kHabits[] = {
-      {560, &Monkey::PressAButton}, {100, &Monkey::PressAnywhere}, {50, &Monkey::PressTwoAtOnce},
+      {520, &Monkey::PressAButton}, {20, &Monkey::BuyAnything}, {20, &Monkey::StrikeAnyone}, {100, &Monkey::PressAnywhere}, {50, &Monkey::PressTwoAtOnce},
       {20, &Monkey::Hold},          {70, &Monkey::Swipe},          {40, &Monkey::Wheel},
       {30, &Monkey::Type},          {15, &Monkey::Resize},         {40, &Monkey::Wait},
       {10, &Monkey::StayAway},      {2, &Monkey::Reopen},          {13, &Monkey::UpsetTheAdverts},
@@ -60,6 +72,23 @@ void Monkey::PressAButton() {
     Post(Event::PointerUp, pixel);
     Frame();
   } while (dice_.Value() < 0.15f);
+}
+
+// Whether or not it can pay, or the crew has had its say.
+void Monkey::BuyAnything() {
+  const auto shelf = static_cast<Shelf>(dice_.Range(0, 3));
+  const auto buy_one_of = [&](const auto& rows) {
+    if (rows.empty()) return;
+    const ItemInfoBase* row = OneOf(rows);
+    if (row->As<Item_Project>()) Try(sitting_.Hand, [&, id = row->ID](Hands& hands) { hands.Buy(shelf, id); });
+  };
+  if (shelf == Shelf::Facilities) return buy_one_of(State().CurBuildItemInfo);
+  buy_one_of(shelf == Shelf::Projects ? State().CurPlanItemInfo : State().CurUpgradeItemInfo);
+}
+
+void Monkey::StrikeAnyone() {
+  if (State().CurCulture.empty()) return;
+  if (Try(sitting_.Hand, [id = OneOf(State().CurCulture)->ID](Hands& hands) { hands.Strike(id); })) ++Strikes;
 }
 
 void Monkey::PressAnywhere() {

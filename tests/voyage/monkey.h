@@ -23,12 +23,15 @@ class Monkey {
 
   bool MayRestart = false;  // Whether it confirms the restart.
   bool MayReopen = true;
+  int Strikes = 0;
 
  private:
   using Event = engine::InputEvent::Type;
 
   void DoSomething();
   void PressAButton();
+  void BuyAnything();
+  void StrikeAnyone();
   void PressAnywhere();
   void PressTwoAtOnce();
   void Hold();

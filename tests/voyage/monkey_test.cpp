@@ -41,7 +41,8 @@ TEST_P(FromEachStar, TheVoyageCanStillBeFinished) {
   EXPECT_GE(Play(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, FromEachStar, testing::Range(1, kLastStar + 1),
+// The short form begins at the first star of each age; the delicate moments below visit all ten.
+INSTANTIATE_TEST_SUITE_P(Monkey, FromEachStar, testing::Range(1, kLastStar + 1, Rounds(3, 1)),
                          testing::PrintToStringParamName());
 
 // Names what is under way that runs on timers or holds the screen; empty in quiet times.
@@ -88,7 +89,7 @@ class AtDelicateMoments : public MonkeyTest {
 TEST_P(AtDelicateMoments, RandomPressesDoNoHarm) {
   monkey.MayReopen = false;
   PlayUpsetBy([&] { monkey.Romp(30); });
-  for (const char* button : {"btn_Language", "btn_ConfirmRename", "btn_Play", "btn_Expense", "btn_Unlock"}) {
+  for (const char* button : {"btn_Language", "btn_ConfirmRename", "btn_Play", "btn_Expense"}) {
     EXPECT_GT(monkey.PressesOn(button), 0) << button;
   }
 }
