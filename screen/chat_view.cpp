@@ -58,7 +58,7 @@ std::string SystemHeadline(const Item_SystemImport& line) {
 ChatView::ChatView(MainViews& views) : View(views) {
   views.Captions.Bind(Page_Title.Child("title"), "tx_UIPageTitle_txLable");
   views.Captions.Bind(Btn_Bottom, "url_NewMes");
-  OnClick(Btn_Bottom, [this] { List_DialogBox.ScrollToEnd(true); });
+  OnClick(Btn_Bottom, [this] { BottomBtnClick(); });
   InitVirtualList(
       List_DialogBox, std::ssize(DataInstance.CurChatItemInfo),
       [this](int index) { return GetListChatItemRes(index); },
@@ -119,7 +119,7 @@ void ChatView::SetListChatItemRes(int index, ui::Container& item) {
     item.Child<ui::Text>("txt_Content").SetText(folded->CurChatInfo);
   } else if (const auto* option = record->As<Item_PlayerChoose>()) {
     item.SetTitle(Util::ToLanguageText(option->CurChatInfo));
-    OnClick(item, [this, &item] { RunLineAction(item.Data); });
+    OnClick(item, [this, &item] { ChatBtnClick(item.Data); });
   }
 }
 
@@ -138,13 +138,15 @@ void ChatView::DrawCrewLine(const Item_NpcImport& line, ui::Container& item) {
   const bool is_open = DataInstance.AllChatItemInfo.at(line.ID + 1)->IsShow;
   unfold.GetController("button").SetPage(is_open ? 1 : 0);
   unfold.SetTitle(Util::ToLanguageText(is_open ? "tx_UICommon_HideContent" : "tx_UICommon_OpenContent"));
-  OnClick(unfold, [this, &item] {
-    unfolding_ = true;
-    RunLineAction(item.Data);
-  });
+  OnClick(unfold, [this, &item] { OnUnfoldContext(item.Data); });
 }
 
-void ChatView::RunLineAction(int index) {
+void ChatView::OnUnfoldContext(int index) {
+  unfolding_ = true;
+  ChatBtnClick(index);
+}
+
+void ChatView::ChatBtnClick(int index) {
   // An answered choice stays drawn until the next frame, but its options are no longer shown.
   const ItemInfoBase* record = RecordAt(DataInstance.CurChatItemInfo, index);
   if (record && record->IsShow) DataInstance.ChatItemActions.Run(record->ID);

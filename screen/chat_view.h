@@ -24,8 +24,10 @@ class ChatView : public View {
   std::string GetListChatItemRes(int index) const;
   void SetListChatItemRes(int index, ui::Container& item);
   void DrawCrewLine(const Item_NpcImport& line, ui::Container& item);
-  // A choice or an unfold button was pressed on this line.
-  void RunLineAction(int index);
+  void BottomBtnClick() { List_DialogBox.ScrollToEnd(true); }
+  // Both run the story's action for this line: a choice, or the unfolding of the text below it.
+  void ChatBtnClick(int index);
+  void OnUnfoldContext(int index);
 
   ui::List& List_DialogBox = Page_Title.Child<ui::List>("list_Dialogbox");
   ui::Button& Btn_Bottom = CMP.Child<ui::Button>("btn_Bottom");

@@ -28,7 +28,7 @@ void PlayTrs(ui::Transition& play, ui::Transition& stop) {
   play.Play();
 }
 
-void StepPage(ui::Controller& controller) {
+void BtnClickEvent(ui::Controller& controller) {
   controller.SetPage((controller.Page() + 1) % controller.PageCount());
 }
 

@@ -25,8 +25,8 @@ void HideWin(ui::Widget& window);
 
 // Plays one of two opposite transitions, and stops the other.
 void PlayTrs(ui::Transition& play, ui::Transition& stop);
-// Goes to the controller's next page, and from the last back to the first.
-void StepPage(ui::Controller& controller);
+// The click of a button that cycles: the controller's next page, and from the last back to the first.
+void BtnClickEvent(ui::Controller& controller);
 // Moves the alpha up or down by the frame's share of a one-second fade.
 void Fade(ui::Widget& widget, bool in);
 

@@ -13,7 +13,6 @@ namespace {
 constexpr int kCrankRow = 3;  // The chat row that brings the button in.
 constexpr float kHoldSeconds = 1;
 constexpr double kRepeatSeconds = 0.5;
-constexpr int kThousandTapsAchievement = 34;
 
 constexpr int kFleeProject = 65;
 constexpr int kFleeRow = 4504;
@@ -25,8 +24,8 @@ constexpr float kLastTurns = 42;
 
 CrankView::CrankView(MainViews& views) : View(views) {
   OnClick(Btn_Center, [this] { CenterBtnClick(); });
-  Btn_Center.OnPress = [this](ui::Widget&) { BtnTouched = true; };
-  Btn_Center.OnRelease = [this](ui::Widget&) { LetGo(); };
+  Btn_Center.OnPress = [this](ui::Widget&) { CenterBtnTouchBegin(); };
+  Btn_Center.OnRelease = [this](ui::Widget&) { CenterBtnTouchEnd(); };
   views.Captions.Bind([this] { WriteKeepTapping(); });
 
   DataInstance.SetBtnEffects([this] { OnBtnShake(); }, [this] { ShowBtn(true); }, [this] { ShowBtn(false); },
@@ -70,7 +69,7 @@ void CrankView::CenterBtnTap() {
   }
   views_.Guides.Hide(Guide::Crank);
   CenterBtnRepeatTap();
-  if (CurData.ClickNum >= 1000) DataInstance.GrantAchieve(kThousandTapsAchievement);
+  if (CurData.ClickNum >= 1000) DataInstance.GrantAchieve(Achieve::ThousandTaps);
 }
 
 void CrankView::CenterBtnRepeatTap() {

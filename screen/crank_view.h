@@ -15,9 +15,10 @@ class CrankView : public View {
   ui::Button& Button() { return Btn_Center; }
   void ShowBtn(bool is_show);
   // Ends a hold until the button is pressed again.
-  void LetGo() { BtnTouched = false; }
+  void CenterBtnTouchEnd() { BtnTouched = false; }
 
  private:
+  void CenterBtnTouchBegin() { BtnTouched = true; }
   void CenterBtnClick();
   void CenterBtnTap();
   void CenterBtnRepeatTap();

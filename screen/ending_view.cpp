@@ -46,6 +46,8 @@ engine::Node& ModelOf(Finale finale) {
   return *models.Flees.at(engine::Dice().Range(0, static_cast<int>(models.Flees.size())));
 }
 
+void EndShareBtnClick() { ShareCtrl::Instance().Do_Share(nullptr, nullptr, ShareType::IMG); }
+
 // An ending plays in empty space.
 void ShowVoyage(bool is_show) {
   ModelManager& models = ModelManager::Instance();
@@ -62,7 +64,7 @@ EndingView::EndingView(MainViews& views) : View(views) {
   views.Captions.Bind(CMP.Child("txt_End"), "tx_UIEnd");
   views.Captions.Bind(Btn_EndRst, "tx_PnaelMain_EndRst");
   OnClick(Btn_EndRst, [this] { EndRstBtnClick(); });
-  OnClick(Btn_EndShare, [] { ShareCtrl::Instance().Do_Share(nullptr, nullptr, ShareType::IMG); });
+  OnClick(Btn_EndShare, EndShareBtnClick);
 
   DataInstance.SetCGPlay([this] { Trs_FadeIn.Play(); });
   Trs_FadeIn.SetHook(kBack, [this] { StartEndingScene(); });

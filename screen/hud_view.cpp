@@ -96,14 +96,19 @@ std::string HudView::Sized(const std::string& text, int english_size) const {
 void HudView::BindDebugButtons() {
   auto& Btn_GM = CMP.Child<ui::Button>("GM");
   Btn_GM.SetVisible(true);
-  OnClick(Btn_GM, [this] { DataInstance.SetPower((CurData.CurPower + 10) * 5); });
+  OnClick(Btn_GM, [this] { GMBtnClick(); });
 
   auto& Btn_Skip = CMP.Child<ui::Button>("GM_Skip");
   Btn_Skip.SetVisible(true);
-  OnClick(Btn_Skip, [this] {
-    if (CurData.FinishTime > 0) CurData.FinishTime = 1;
-    if (CurData.DelayTime > 0) CurData.DelayTime = 1;
-  });
+  OnClick(Btn_Skip, [this] { GMSkipBtnClick(); });
+}
+
+void HudView::GMBtnClick() { DataInstance.SetPower((CurData.CurPower + 10) * 5); }
+
+// Whatever the story waits for ends within a second.
+void HudView::GMSkipBtnClick() {
+  if (CurData.FinishTime > 0) CurData.FinishTime = 1;
+  if (CurData.DelayTime > 0) CurData.DelayTime = 1;
 }
 
 }  // namespace velmora

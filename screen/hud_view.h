@@ -28,6 +28,8 @@ class HudView : public View {
   void ShowTipInfo(const std::string& data);
   std::string Sized(const std::string& text, int english_size) const;
   void BindDebugButtons();
+  void GMBtnClick();
+  void GMSkipBtnClick();
 
   ui::Text& Txt_Time = CMP.Child<ui::Text>("txt_Time");
   ui::Text& Txt_Power = CMP.Child<ui::Text>("txt_Power");

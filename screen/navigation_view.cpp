@@ -56,14 +56,10 @@ void NavigationView::SetPageCentre() {
         [this] { CentreCollectBtnClick(); });
   entry("btn_CentreSetting", "ui://ths6oaooqdkc4s", "tx_User_Achieve",
         [this] { views_.Settings.CentreAchieveBtnClick(); });
-  entry("btn_CentreLogger", "ui://ths6oaooxucae5d", "tx_PanelMain_Logger", [this] {
-    EnterSubSystem(SubPage::Log);
-    ReportButton(kCentreButtonType, 2, "航行日志按钮");
-  });
-  entry("btn_CentreStarMap", "ui://ths6oaoomzt9e70", "tx_PanelMain_StarMap", [this] {
-    EnterSubSystem(SubPage::StarMap);
-    ReportButton(kCentreButtonType, 3, "航行星图按钮");
-  });
+  entry("btn_CentreLogger", "ui://ths6oaooxucae5d", "tx_PanelMain_Logger",
+        [this] { CentreLoggerBtnClick(); });
+  entry("btn_CentreStarMap", "ui://ths6oaoomzt9e70", "tx_PanelMain_StarMap",
+        [this] { CentreStarMapBtnClick(); });
 }
 
 void NavigationView::SetListPageItemRes(int index) {
@@ -195,6 +191,16 @@ void NavigationView::CentreCollectBtnClick() {
     views_.Archive.SetSwipeEnabled(false);
   }
   ReportButton(kCentreButtonType, 1, "星之子收集按钮");
+}
+
+void NavigationView::CentreLoggerBtnClick() {
+  EnterSubSystem(SubPage::Log);
+  ReportButton(kCentreButtonType, 2, "航行日志按钮");
+}
+
+void NavigationView::CentreStarMapBtnClick() {
+  EnterSubSystem(SubPage::StarMap);
+  ReportButton(kCentreButtonType, 3, "航行星图按钮");
 }
 
 void NavigationView::ReturnCentreIIBtnClick() {

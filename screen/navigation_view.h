@@ -34,6 +34,8 @@ class NavigationView : public View {
   void PageLeft(bool is_sub);
   void PageRight(bool is_sub);
   void CentreCollectBtnClick();
+  void CentreLoggerBtnClick();
+  void CentreStarMapBtnClick();
   void ReturnCentreIIBtnClick();
   void ShowFirstCollectTip();
 

@@ -15,10 +15,12 @@ constexpr std::array kBadgeOfSubPage = {Badge::StarChildren, Badge::Log, Badge::
 
 NewsView::NewsView(MainViews& views) : View(views) {
   views.Captions.Bind(Btn_NewInfo, "url_NewMes");
-  OnClick(Btn_NewInfo, [this] {
-    views_.Chat.SetListBottom(true);
-    List_Page.ScrollToRow(MainPage::Chat);
-  });
+  OnClick(Btn_NewInfo, [this] { NewInfoBtnClick(); });
+}
+
+void NewsView::NewInfoBtnClick() {
+  views_.Chat.SetListBottom(true);
+  List_Page.ScrollToRow(MainPage::Chat);
 }
 
 void NewsView::RefleshNews() {

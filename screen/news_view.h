@@ -15,6 +15,7 @@ class NewsView : public View {
   void HideBadges();
 
  private:
+  void NewInfoBtnClick();
   void BadgeMainPages();
   void BadgeArchive();
   void BadgeArchiveEntries();

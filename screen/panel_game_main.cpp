@@ -116,7 +116,7 @@ void Panel_GameMain::ChangeLG() {
 }
 
 void Panel_GameMain::Kalendar(int year, int month, int day) { views_->Hud.Kalendar(year, month, day); }
-void Panel_GameMain::OnAppPause() { views_->Crank.LetGo(); }
+void Panel_GameMain::OnAppPause() { views_->Crank.CenterBtnTouchEnd(); }
 void Panel_GameMain::SetListBottom(bool right_now) { views_->Chat.SetListBottom(right_now); }
 void Panel_GameMain::RefreshPageList(int item_num, bool is_change_now) {
   views_->Navigation.RefreshPageList(item_num, is_change_now);

@@ -37,8 +37,6 @@ class Panel_GameMain : public PanelBase {
   void RefreshStarMap() override;
   void RefreshCulture() override;
 
-  MainViews& Views() { return *views_; }
-
   FlowPathBase* CurFlow = nullptr;
 
  protected:

@@ -16,7 +16,7 @@ struct PanelState {
   enum : int { Main, Settings, Archive };
 };
 struct MainPage {
-  enum : int { Chat, Ship, Shop, Centre, Count };
+  enum : int { Chat, Ship, Shop, Centre };
 };
 struct SubPage {
   enum : int { Collection, Log, StarMap };
@@ -62,6 +62,8 @@ class View : protected Pages {
  protected:
   explicit View(MainViews& views);
   ~View() = default;
+
+  void ShowMask(bool is_show) { BGMask.SetVisible(is_show); }
 
   MainViews& views_;
   DataManager& DataInstance = DataManager::Instance();

@@ -66,7 +66,10 @@ struct Achieve {
     SixStarChildren = 23,
     RevertedTwice = 25,
     MissilesAtLimit = 29,
+    ThousandTaps = 34,
     TenRingFrames = 36,
+    HalfOfAll = 37,
+    AllOthers = 38,
   };
 };
 

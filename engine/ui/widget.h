@@ -68,7 +68,6 @@ class Widget : public Object {
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
   // Drawn dim and without colour, children included. It stays touchable unless told otherwise.
-  bool IsGreyed() const { return greyed_; }
   void SetGreyed(bool greyed) { greyed_ = greyed; }
   // Presses pass through an untouchable widget and all its children.
   bool IsTouchable() const { return touchable_; }

@@ -8,8 +8,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kHalfOfAllAchievement = 37;
-constexpr int kAllOthersAchievement = 38;
 const engine::Color kEarnedTint{1, 1, 1, 1};
 const engine::Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
 
@@ -17,15 +15,18 @@ const engine::Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
 
 AchievementView::AchievementView(MainViews& views) : View(views) {
   InitVirtualList(
-      List_Achieve, 0, [this](int index) { return DataInstance.AllAchieve.at(index).ResURL; },
+      List_Achieve, 0, [this](int index) { return GetListAchieveItemRes(index); },
       [this](int index, ui::Container& row) { SetListAchieveItemRes(index, row); });
   views.Captions.Bind([this] { RefreshAchieveList(); });
   views.Captions.Bind(Progress_Achieve.Child("txt_Title"), "tx_Achievement_pgb");
-  views.Captions.Bind(CMP.Child("txt_NewAchieve"), "tx_User_NewAchieve");
   DataInstance.SetAchieveNew([this] { RefreshNewAchieve(); });
 }
 
 void AchievementView::RefreshAchieveList() { RefreshVirtualList(List_Achieve, DataInstance.AllAchieve); }
+
+std::string AchievementView::GetListAchieveItemRes(int index) const {
+  return DataInstance.AllAchieve.at(index).ResURL;
+}
 
 void AchievementView::SetListAchieveItemRes(int index, ui::Container& row) const {
   const Item_Achievement& achievement = DataInstance.AllAchieve.at(index);
@@ -50,12 +51,17 @@ void AchievementView::SetPgbAchieve() {
   const auto earned = static_cast<int>(std::ranges::count(all, true, &Item_Achievement::IsActive));
   Progress_Achieve.SetValue(static_cast<float>(earned) / static_cast<float>(count) * 100);
   Progress_Achieve.Child<ui::Text>("txt_Value").SetText(FractionText(earned, count));
-  if (earned * 2 >= count) DataInstance.GrantAchieve(kHalfOfAllAchievement);
-  if (earned + 1 == count) DataInstance.GrantAchieve(kAllOthersAchievement);
+  if (earned * 2 >= count) DataInstance.GrantAchieve(Achieve::HalfOfAll);
+  if (earned + 1 == count) DataInstance.GrantAchieve(Achieve::AllOthers);
+}
+
+void AchievementView::PopNewachieveTip() {
+  Txt_NewAchieve.SetText(Util::ToLanguageText("tx_User_NewAchieve"));
+  Trs_NewAchieve.Play();
 }
 
 void AchievementView::RefreshNewAchieve() {
-  Trs_NewAchieve.Play();
+  PopNewachieveTip();
   views_.Settings.ShowAchievementBadge(true);
   RefreshAchieveList();
   SetPgbAchieve();

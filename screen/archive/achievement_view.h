@@ -14,11 +14,14 @@ class AchievementView : public View {
   void SetPgbAchieve();
 
  private:
+  std::string GetListAchieveItemRes(int index) const;
   void SetListAchieveItemRes(int index, ui::Container& row) const;
+  void PopNewachieveTip();
   void RefreshNewAchieve();
 
   ui::List& List_Achieve = Page_Setting.Child<ui::List>("list_Achievement");
   ui::ProgressBar& Progress_Achieve = Page_Setting.Child<ui::ProgressBar>("pgb_Achieve");
+  ui::Text& Txt_NewAchieve = CMP.Child<ui::Text>("txt_NewAchieve");
   ui::Transition& Trs_NewAchieve = CMP.GetTransition("trs_NewAchieve");
 };
 

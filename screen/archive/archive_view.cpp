@@ -46,9 +46,8 @@ ArchiveView::ArchiveView(MainViews& views) : View(views) {
   }
   views.Captions.Bind([this] { RefreshStarMap(); });
 
-  for (ui::Container* window : {&Win_PersonData, &Win_LoggerData}) {
-    OnClick(window->Child("btn_Close"), [window] { HideWin(*window); });
-  }
+  OnClick(Btn_ClosePersonWin, [this] { HideWin(Win_PersonData); });
+  OnClick(Btn_CloseLoggerWin, [this] { HideWin(Win_LoggerData); });
 }
 
 void ArchiveView::SetSwipeEnabled(bool enabled) {

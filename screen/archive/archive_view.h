@@ -30,6 +30,8 @@ class ArchiveView : public View {
   ui::ProgressBar& Progress_StarMap = Page_StarMap.Child<ui::ProgressBar>("bar_Progress");
   ui::Container& Win_PersonData = CMP.Child<ui::Container>("win_PersonData");
   ui::Container& Win_LoggerData = CMP.Child<ui::Container>("win_LoggerData");
+  ui::Button& Btn_ClosePersonWin = Win_PersonData.Child<ui::Button>("btn_Close");
+  ui::Button& Btn_CloseLoggerWin = Win_LoggerData.Child<ui::Button>("btn_Close");
   std::vector<ui::Container*> List_StarMap;
 };
 

@@ -50,7 +50,7 @@ void CultureMenu::ShowDeterMenu(bool is_show) {
 void CultureMenu::RstCulture(bool is_close) {
   CurData.DeterMenuState = DeterNotice::None;
   DrawBadge();
-  views_.CultureWin.Close();
+  views_.CultureWin.CloseDeterWin();
   ShowDeterMenu(!is_close && CurData.IsShowDeter);
   IsShowDeter = false;
   Trs_DeterMenuPop.Stop();

@@ -41,11 +41,11 @@ CultureWindow::CultureWindow(MainViews& views) : View(views) {
                                        {"tx_TipThreat", "tx_UIDeter_Threat"},
                                        {"txt_TipAttack", "tx_UIDeter_AttackTip"}});
   views.Captions.Bind([this] { RefreshCultureWin(); });
-  OnClick(Win_Deterrence.Child("btn_Close"), [this] { CloseDeterClick(); });
-  OnClick(Btn_DeterUnlock, [this] { Ctr_AttackState.SetPage(kArmed); });
-  OnClick(Win_Deterrence.Child("btn_Confirm"), [this] { FireStrike(); });
-  Trs_DeterGuide.SetHook(kBack, [this] { FinishGuide(); });
-  DataInstance.SetCloseDeterWin([this] { Close(); });
+  OnClick(Btn_DeterClose, [this] { CloseDeterClick(); });
+  OnClick(Btn_DeterUnlock, [this] { ArmStrike(); });
+  OnClick(Btn_DeterConfirm, [this] { FireStrike(); });
+  Trs_DeterGuide.SetHook(kBack, [this] { DeterGuideBack(); });
+  DataInstance.SetCloseDeterWin([this] { CloseDeterWin(); });
 }
 
 Info_Culture* CultureWindow::Shown() const {
@@ -66,7 +66,7 @@ void CultureWindow::OpenCultureWin(int index) {
   SetCultureWin(*culture);
 }
 
-void CultureWindow::Close() {
+void CultureWindow::CloseDeterWin() {
   ShowDeterWin(false);
   HideWin(Win_Info);
   views_.Guides.Hide(Guide::CultureWindow);
@@ -83,7 +83,7 @@ void CultureWindow::RefreshCultureWin() {
   if (const Info_Culture* culture = Shown()) {
     SetCultureWin(*culture);
   } else {
-    Close();
+    CloseDeterWin();
   }
 }
 
@@ -157,20 +157,22 @@ void CultureWindow::TagClick(const std::string& info) {
 }
 
 void CultureWindow::CloseDeterClick() {
-  if (CurData.DeterTipComplete) Close();
+  if (CurData.DeterTipComplete) CloseDeterWin();
 }
+
+void CultureWindow::ArmStrike() { Ctr_AttackState.SetPage(kArmed); }
 
 void CultureWindow::FireStrike() {
   Info_Culture* culture = Shown();
   if (!culture || !CanAfford(*culture)) return;
-  if (views_.Guides.IsShown(Guide::CultureWindow)) FinishGuide();
+  if (views_.Guides.IsShown(Guide::CultureWindow)) DeterGuideBack();
   DataInstance.UnderAttackStart(*culture);
   DataInstance.SetPower(CurData.CurPower - culture->AttackCost);
   // The menu comes back when the scene has played the strike.
   views_.Cultures.RstCulture(true);
 }
 
-void CultureWindow::FinishGuide() {
+void CultureWindow::DeterGuideBack() {
   CurData.DeterTipComplete = true;
   List_Page.SetSwipeEnabled(true);
 }

@@ -13,7 +13,7 @@ class CultureWindow : public View {
 
   // `index` is a place among the visible civilisations.
   void OpenCultureWin(int index);
-  void Close();
+  void CloseDeterWin();
   void RefreshCultureWin();
   void Update();
 
@@ -30,13 +30,17 @@ class CultureWindow : public View {
   bool CanAfford(const Info_Culture& culture) const { return CurData.CurPower >= culture.AttackCost; }
   void TagClick(const std::string& info);
   void CloseDeterClick();
+  void ArmStrike();
   void FireStrike();
-  void FinishGuide();
+  // Completes the guide: at the end of its tour, or at a strike made before then.
+  void DeterGuideBack();
 
   ui::Container& Win_Deterrence = CMP.Child<ui::Container>("win_Deterrence");
   ui::Container& Win_Info = Win_Deterrence.Child<ui::Container>("win_Info");
   ui::Controller& Ctr_AttackState = Win_Deterrence.GetController("ctr_AttackState");
   ui::Button& Btn_DeterUnlock = Win_Deterrence.Child<ui::Button>("btn_Unlock");
+  ui::Button& Btn_DeterConfirm = Win_Deterrence.Child<ui::Button>("btn_Confirm");
+  ui::Button& Btn_DeterClose = Win_Deterrence.Child<ui::Button>("btn_Close");
   // Blue is their side, and red is ours.
   ui::Text& Txt_TipBlue = Win_Deterrence.Child<ui::Text>("tx_TipBlueForce");
   ui::Text& Txt_InfoBlue = Win_Deterrence.Child<ui::Text>("tx_InfoBlueForce");

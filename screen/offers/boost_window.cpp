@@ -26,7 +26,7 @@ BoostWindow::BoostWindow(MainViews& views) : View(views) {
 
   OnClick(Btn_AdvClick, [this] { AdvClickBtnClick(); });
   OnClick(Btn_PlayAdv, [this] { PlayAdvBtnClick(); });
-  OnClick(Win_Adv.Child("btn_Close"), [this] { ShowWinAdv(false); });
+  OnClick(Btn_CloseAdv, [this] { ShowWinAdv(false); });
   DataInstance.SetAdvMulOpen([this](bool show) { ShowWinAdv(show); });
   DataInstance.SetAdvBtn([this](bool show) { ShowAdvMulBtn(show); });
   DataInstance.SetAdvMultEnd([this](bool is_default) { ChangeAdv(is_default); });

@@ -33,6 +33,7 @@ class BoostWindow : public View {
   ui::Transition& Trs_AdvBtnTwinkle = Page_View.GetTransition("trs_BtnTwinkle");
   ui::Container& Win_Adv = CMP.Child<ui::Container>("win_Advertising");
   ui::Button& Btn_PlayAdv = Win_Adv.Child<ui::Button>("btn_Play");
+  ui::Button& Btn_CloseAdv = Win_Adv.Child<ui::Button>("btn_Close");
   ui::ProgressBar& Progress_Adv = Win_Adv.Child<ui::ProgressBar>("prgress_Adv");
   ui::Text& Txt_Tip = Win_Adv.Child<ui::Text>("txt_Tip");
   ui::Text& Txt_AdvCountDown = Win_Adv.Child<ui::Text>("txt_CountDown");

@@ -25,9 +25,8 @@ InstantOffer::InstantOffer(MainViews& views) : View(views) {
   views.Captions.Bind(Win_AdvRT,
                       {{"btn_Play", "tx_UIAdvertising_RT"}, {"btn_Close", "tx_UIAdvertising_Close"}});
   OnClick(Btn_AdvRT, [this] { ShowAdvRT(true); });
-  OnClick(Win_AdvRT.Child("btn_Close"), [this] { ShowAdvRT(false); });
-  OnClick(Win_AdvRT.Child("btn_Play"),
-          [this] { views_.Dialogs.PlayAdvert(ADType::AD_RT, [this] { PlayAdvRTSuccess(); }); });
+  OnClick(Btn_CloseAdvRT, [this] { ShowAdvRT(false); });
+  OnClick(Btn_PlayAdvRT, [this] { PlayAdvRTBtnClick(); });
   DataInstance.SetAdvRTOpen([this](bool is_show) { ShowAdvRTBtn(is_show); });
 }
 
@@ -71,6 +70,10 @@ void InstantOffer::ShowAdvRT(bool is_show) {
   const float gain = DataInstance.BuildRates * kPaidSeconds;
   Txt_AdvRT.SetText(Phrase("tx_UIAdvertising_TipRT", engine::FormatNumber(gain, "N0")));
   ReportOffer(ADType::AD_RT);
+}
+
+void InstantOffer::PlayAdvRTBtnClick() {
+  views_.Dialogs.PlayAdvert(ADType::AD_RT, [this] { PlayAdvRTSuccess(); });
 }
 
 void InstantOffer::PlayAdvRTSuccess() {

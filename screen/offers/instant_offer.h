@@ -18,10 +18,13 @@ class InstantOffer : public View {
 
  private:
   void ShowAdvRT(bool is_show);
+  void PlayAdvRTBtnClick();
   void PlayAdvRTSuccess();
 
   ui::Button& Btn_AdvRT = Page_View.Child<ui::Button>("btn_Strangelet");
   ui::Container& Win_AdvRT = CMP.Child<ui::Container>("win_AdvRT");
+  ui::Button& Btn_PlayAdvRT = Win_AdvRT.Child<ui::Button>("btn_Play");
+  ui::Button& Btn_CloseAdvRT = Win_AdvRT.Child<ui::Button>("btn_Close");
   ui::Text& Txt_AdvRT = Win_AdvRT.Child<ui::Text>("title");
 
   float AdvRTTimer = 0;  // Seconds of rest left.

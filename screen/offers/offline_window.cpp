@@ -11,9 +11,8 @@ OfflineWindow::OfflineWindow(MainViews& views) : View(views) {
   views.Captions.Bind(Win_AdvOffLine,
                       {{"btn_Play", "tx_UIAdvertising_Gain"}, {"btn_Close", "tx_UIAdvertising_Close"}});
   views.Captions.Bind([this] { WriteOffer(DataInstance.CurOffEaring); });
-  OnClick(Win_AdvOffLine.Child("btn_Close"), [this] { ShowAdvOffLine(false, 0); });
-  OnClick(Win_AdvOffLine.Child("btn_Play"),
-          [this] { views_.Dialogs.PlayAdvert(ADType::AD_OffLine, [this] { PlayAdvOffLineSuccess(); }); });
+  OnClick(Btn_CloseAdvOffLine, [this] { ShowAdvOffLine(false, 0); });
+  OnClick(Btn_PlayAdvOffLine, [this] { PlayAdvOffLineBtnClick(); });
   DataInstance.SetAdvOffLineOpen(
       [this](bool is_show, std::int64_t earned) { ShowAdvOffLine(is_show, earned); });
 }
@@ -28,6 +27,10 @@ void OfflineWindow::ShowAdvOffLine(bool is_show, std::int64_t off_earing) {
 void OfflineWindow::WriteOffer(std::int64_t off_earing) {
   const double extra = static_cast<double>(off_earing) * 0.5;
   Txt_AdvOffLine.SetText(Phrase("tx_UIAdvertising_OffLine", engine::FormatNumber(extra, "N0")));
+}
+
+void OfflineWindow::PlayAdvOffLineBtnClick() {
+  views_.Dialogs.PlayAdvert(ADType::AD_OffLine, [this] { PlayAdvOffLineSuccess(); });
 }
 
 void OfflineWindow::PlayAdvOffLineSuccess() {

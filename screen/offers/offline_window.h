@@ -14,9 +14,12 @@ class OfflineWindow : public View {
 
  private:
   void WriteOffer(std::int64_t off_earing);
+  void PlayAdvOffLineBtnClick();
   void PlayAdvOffLineSuccess();
 
   ui::Container& Win_AdvOffLine = CMP.Child<ui::Container>("win_AdvOffLine");
+  ui::Button& Btn_PlayAdvOffLine = Win_AdvOffLine.Child<ui::Button>("btn_Play");
+  ui::Button& Btn_CloseAdvOffLine = Win_AdvOffLine.Child<ui::Button>("btn_Close");
   ui::Text& Txt_AdvOffLine = Win_AdvOffLine.Child<ui::Text>("title");
 };
 

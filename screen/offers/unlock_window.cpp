@@ -23,13 +23,12 @@ UnlockWindow::UnlockWindow(MainViews& views) : View(views) {
   views.Captions.Bind([this] { RstUnlock(); });
 
   OnClick(Btn_AdvUnlock, [this] { ShowWinUnlock(true); });
-  OnClick(Win_Unlock.Child("btn_Close"), [this] { ShowWinUnlock(false); });
+  OnClick(Btn_CloseUnlock, [this] { ShowWinUnlock(false); });
   OnClick(Btn_Unlock, [this] { UnlockBtnClick(); });
-  OnClick(Btn_PlayAdvUnlock,
-          [this] { views_.Dialogs.PlayAdvert(ADType::AD_Unlock, [this] { PlayAdvUnlockSuccess(); }); });
+  OnClick(Btn_PlayAdvUnlock, [this] { PlayAdvUnlockBtnClick(); });
   DataInstance.SetShowUnlock([this](bool is_show, bool is_init) { ShowAdvUnlock(is_show, is_init); },
                              [this](bool show) { ShowWinUnlock(show); });
-  DataInstance.SetUnlockAdvUpdate([this] { RstUnlock(); });
+  DataInstance.SetUnlockAdvUpdate([this] { UpdataUnlock(); });
 }
 
 const Info_Unlock* UnlockWindow::NextStep() const {
@@ -77,7 +76,16 @@ void UnlockWindow::RefreshUnlockTxt() {
   const Info_Unlock* step = NextStep();
   if (!step) return;
   Txt_UnlockInfo.SetText(Phrase("tx_UIUnlock_Info", Util::ToLanguageText(step->Title)));
-  Txt_UnlockNeed.SetText(Phrase("tx_UIUnlock_Need", FractionText(CurData.CurUnlockNum, step->UnlockValue)));
+  WriteCounts(*step);
+}
+
+void UnlockWindow::UpdataUnlock() {
+  if (const Info_Unlock* step = NextStep()) WriteCounts(*step);
+  RefreshUnlockBtn();
+}
+
+void UnlockWindow::WriteCounts(const Info_Unlock& step) {
+  Txt_UnlockNeed.SetText(Phrase("tx_UIUnlock_Need", FractionText(CurData.CurUnlockNum, step.UnlockValue)));
   Txt_UnlockAdvCount.SetText(
       Phrase("tx_UIUnlock_Count", FractionText(CurData.CurUnlockAdvNum, CurData.MaxUnlockAdvNum)));
 }
@@ -88,9 +96,13 @@ void UnlockWindow::RefreshUnlockBtn() {
   SetEnabled(Btn_PlayAdvUnlock, CurData.CurUnlockAdvNum > 0);
 }
 
+void UnlockWindow::PlayAdvUnlockBtnClick() {
+  views_.Dialogs.PlayAdvert(ADType::AD_Unlock, [this] { PlayAdvUnlockSuccess(); });
+}
+
 void UnlockWindow::PlayAdvUnlockSuccess() {
   DataInstance.AdvUnlockSuc();
-  RstUnlock();
+  UpdataUnlock();
 }
 
 void UnlockWindow::UnlockBtnClick() {

@@ -24,6 +24,10 @@ class UnlockWindow : public View {
   void ShowAdvUnlock(bool is_show, bool is_init);
   void RefreshUnlockTxt();
   void RefreshUnlockBtn();
+  // The points or the day's adverts have changed.
+  void UpdataUnlock();
+  void WriteCounts(const Info_Unlock& step);
+  void PlayAdvUnlockBtnClick();
   void PlayAdvUnlockSuccess();
   void UnlockBtnClick();
   // Null once all are unlocked.
@@ -34,6 +38,7 @@ class UnlockWindow : public View {
   ui::Container& Win_Unlock = CMP.Child<ui::Container>("win_AdvUnlock");
   ui::Button& Btn_Unlock = Win_Unlock.Child<ui::Button>("btn_Unlock");
   ui::Button& Btn_PlayAdvUnlock = Win_Unlock.Child<ui::Button>("btn_Play");
+  ui::Button& Btn_CloseUnlock = Win_Unlock.Child<ui::Button>("btn_Close");
   ui::Text& Txt_UnlockInfo = Win_Unlock.Child<ui::Text>("txt_UnlockInfo");
   ui::Text& Txt_UnlockNeed = Win_Unlock.Child<ui::Text>("txt_Need");
   ui::Text& Txt_UnlockAdvCount = Win_Unlock.Child<ui::Text>("txt_Count");

@@ -10,13 +10,13 @@ namespace velmora {
 
 DialogView::DialogView(MainViews& views) : View(views) {
   views.Captions.Bind(CMP.Child("txt_AdvFailed"), "tx_UIAdvertising_Failed");
-  OnClick(Win_Warning.Child("btn_Close"), [this] { HideWin(Win_Warning); });
+  OnClick(Btn_CloseWinWarn, [this] { HideWin(Win_Warning); });
   OnClick(Win_Tip.Child("btn_Close"), [this] { Win_Tip.SetVisible(false); });
   OnClick(Win_UserInfo.Child("btn_Close"), [this] { ShowUserInfo(false); });
   OnClick(Win_Ex.Child("btn_Close"), [this] { ShowOverBlackOut(Win_Ex, false); });
   BindAntiAddict();
   BindAppComment();
-  ModelManager::Instance().SetHitFirst([this] { PopWinWarning(Util::ToLanguageText("tx_UIDeter_Warning")); });
+  ModelManager::Instance().SetHitFirst([this] { ShowFirstHitWarning(); });
 }
 
 void DialogView::BindAntiAddict() {
@@ -55,6 +55,8 @@ void DialogView::PopWinWarning(const std::string& info) {
   PopWin(Win_Warning, stage.x * 0.5f, stage.y * 0.4f);
 }
 
+void DialogView::ShowFirstHitWarning() { PopWinWarning(Util::ToLanguageText("tx_UIDeter_Warning")); }
+
 void DialogView::ShowWinTip(const std::string& info) {
   Win_Tip.SetTitle(info);
   Win_Tip.SetVisible(true);
@@ -72,8 +74,10 @@ void DialogView::ShowUserInfo(bool is_show) {
   Img_Block.SetVisible(is_show);
 }
 
-void DialogView::ShowWinEx(const std::string& content, const std::string& confirm, const std::string& cancel,
-                           Action on_confirm) {
+void DialogView::ShowWinEx(bool is_show, const std::string& content, const std::string& confirm,
+                           const std::string& cancel, Action on_confirm) {
+  ShowOverBlackOut(Win_Ex, is_show);
+  if (!is_show) return;
   Win_Ex.SetTitle(content);
   Win_Ex.Child<ui::Button>("btn_Close").SetTitle(cancel);
   auto& button = Win_Ex.Child<ui::Button>("btn_Confirm");
@@ -82,7 +86,6 @@ void DialogView::ShowWinEx(const std::string& content, const std::string& confir
     on_confirm();
     ShowOverBlackOut(Win_Ex, false);
   });
-  ShowOverBlackOut(Win_Ex, true);
 }
 
 void DialogView::ShowWinAntiAddict(bool is_show) {

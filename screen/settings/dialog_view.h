@@ -18,8 +18,8 @@ class DialogView : public View {
   // A long text inside the settings page.
   void OpenUserInfo(const std::string& info);
   // A question with two buttons, of which the first runs the action.
-  void ShowWinEx(const std::string& content, const std::string& confirm, const std::string& cancel,
-                 Action on_confirm);
+  void ShowWinEx(bool is_show, const std::string& content, const std::string& confirm,
+                 const std::string& cancel, Action on_confirm);
   void ShowWinAntiAddict(bool is_show);
   void ShowWinAppComment(bool is_show);
   // Plays a rewarded video, or says that there is none.
@@ -28,10 +28,12 @@ class DialogView : public View {
  private:
   void ShowOverBlackOut(ui::Widget& window, bool is_show);
   void ShowUserInfo(bool is_show);
+  void ShowFirstHitWarning();
   void BindAntiAddict();
   void BindAppComment();
 
   ui::Container& Win_Warning = CMP.Child<ui::Container>("win_Warning");
+  ui::Button& Btn_CloseWinWarn = Win_Warning.Child<ui::Button>("btn_Close");
   ui::Container& Win_Tip = CMP.Child<ui::Container>("win_Tip");
   ui::Container& Win_UserInfo = Page_Setting.Child<ui::Container>("win_UserInfo");
   ui::Container& Win_Ex = CMP.Child<ui::Container>("win_Ex");

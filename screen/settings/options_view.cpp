@@ -29,15 +29,15 @@ float VolumeOf(const ui::Slider& slider) { return static_cast<float>(std::round(
 OptionsView::OptionsView(MainViews& views) : View(views) {
   BindCaptions();
   ShowRecord();
-  OnClick(Page_Setting.Child("btn_Language"), [this] { LanguageBtnClick(); });
-  OnClick(Page_Setting.Child("btn_PostLevel"), [this] { PostLevelBtnClick(); });
-  OnClick(Page_Setting.Child("btn_AutoReply"), [this] { AutoReplyBtnClick(); });
-  OnClick(Page_Setting.Child("btn_Rename"), [this] { RenameBtnClick(); });
-  OnClick(Page_Setting.Child("btn_ConfirmRename"), [this] { Rename(); });
-  OnClick(Page_Setting.Child("btn_CancelRename"), [this] { CloseRename(); });
-  OnClick(Page_Setting.Child("btn_Reset"), [this] { RestartBtnClick(); });
-  OnClick(Page_Setting.Child("btn_ConfirmRst"), [this] { ConfirmRestartBtnClick(); });
-  OnClick(Page_Setting.Child("btn_CancelRst"), [this] { Ctr_Restart.SetPage(kClosed); });
+  OnClick(Btn_Language, [this] { LanguageBtnClick(); });
+  OnClick(Btn_PostLevel, [this] { PostLevelBtnClick(); });
+  OnClick(Btn_AutoReply, [this] { AutoReplyBtnClick(); });
+  OnClick(Btn_Rename, [this] { RenameBtnClick(); });
+  OnClick(Btn_ConfirmRename, [this] { ConfirmRenameBtnClick(); });
+  OnClick(Btn_CancelRename, [this] { CancelRenameBtnClick(); });
+  OnClick(Btn_Restart, [this] { RestartBtnClick(); });
+  OnClick(Btn_ConfirmRestrat, [this] { ConfirmRestartBtnClick(); });
+  OnClick(Btn_CancelRestart, [this] { Ctr_Restart.SetPage(kClosed); });
 }
 
 void OptionsView::BindCaptions() {
@@ -110,7 +110,7 @@ void OptionsView::SetChatSpeed() {
 }
 
 void OptionsView::LanguageBtnClick() {
-  StepPage(Ctr_Language);
+  BtnClickEvent(Ctr_Language);
   CurData.Language = Ctr_Language.Page();
   ApplyLanguage();
 }
@@ -121,13 +121,13 @@ void OptionsView::ApplyLanguage() {
 }
 
 void OptionsView::PostLevelBtnClick() {
-  StepPage(Ctr_PostLevel);
+  BtnClickEvent(Ctr_PostLevel);
   CurData.PostLevel = Ctr_PostLevel.Page();
   CamManager::Instance().SwitchPost();
 }
 
 void OptionsView::AutoReplyBtnClick() {
-  StepPage(Ctr_AutoReply);
+  BtnClickEvent(Ctr_AutoReply);
   CurData.IsAutoReply = Ctr_AutoReply.Page() == 0;
 }
 
@@ -143,11 +143,16 @@ void OptionsView::Rename() {
     views_.Hud.ShowShipName();
     Tracking::UserSet({{"role_name", word}});
   }
-  CloseRename();
+  RenameInputClear();
 }
 
-void OptionsView::CloseRename() {
-  Txt_Inputfile.SetText("");
+void OptionsView::ConfirmRenameBtnClick() {
+  Rename();
+  Ctr_Rename.SetPage(kClosed);
+}
+
+void OptionsView::CancelRenameBtnClick() {
+  RenameInputClear();
   Ctr_Rename.SetPage(kClosed);
 }
 

@@ -29,13 +29,24 @@ class OptionsView : public View {
   void AutoReplyBtnClick();
   void RenameBtnClick();
   void Rename();
-  void CloseRename();
+  void RenameInputClear() { Txt_Inputfile.SetText(""); }
+  void ConfirmRenameBtnClick();
+  void CancelRenameBtnClick();
   void RestartBtnClick();
   void ConfirmRestartBtnClick();
 
   ui::Slider& Slider_Music = Page_Setting.Child<ui::Slider>("Slider_Music");
   ui::Slider& Slider_Audio = Page_Setting.Child<ui::Slider>("Slider_Audio");
   ui::Slider& Slider_Speed = Page_Setting.Child<ui::Slider>("Slider_Speed");
+  ui::Button& Btn_Language = Page_Setting.Child<ui::Button>("btn_Language");
+  ui::Button& Btn_PostLevel = Page_Setting.Child<ui::Button>("btn_PostLevel");
+  ui::Button& Btn_AutoReply = Page_Setting.Child<ui::Button>("btn_AutoReply");
+  ui::Button& Btn_Rename = Page_Setting.Child<ui::Button>("btn_Rename");
+  ui::Button& Btn_ConfirmRename = Page_Setting.Child<ui::Button>("btn_ConfirmRename");
+  ui::Button& Btn_CancelRename = Page_Setting.Child<ui::Button>("btn_CancelRename");
+  ui::Button& Btn_Restart = Page_Setting.Child<ui::Button>("btn_Reset");
+  ui::Button& Btn_ConfirmRestrat = Page_Setting.Child<ui::Button>("btn_ConfirmRst");
+  ui::Button& Btn_CancelRestart = Page_Setting.Child<ui::Button>("btn_CancelRst");
   ui::TextInput& Txt_Inputfile = Page_Setting.Child<ui::TextInput>("txt_Inputfile");
   ui::Controller& Ctr_Language = Page_Setting.GetController("ctr_Language");
   ui::Controller& Ctr_PostLevel = Page_Setting.GetController("ctr_PostLevel");

@@ -30,21 +30,29 @@ SettingsView::SettingsView(MainViews& views) : View(views) {
 }
 
 void SettingsView::InitListSetting() {
-  const auto entry = [this](ui::Button& button, const char* key, std::function<void()> action) {
-    views_.Captions.Bind(button, key);
-    OnClick(button, std::move(action));
-  };
   const auto read = [this](ChannelConfigType text) {
     return [this, text] { views_.Dialogs.OpenUserInfo(ChannelConfig::Instance().GetText(text)); };
   };
-  entry(Btn_Achieve, "tx_User_Achieve", [this] { AchieveBtnClick(); });
-  entry(Btn_GameSet, "tx_User_GameSet", [this] { ShowView(kOptions, [this] { ShowList(); }); });
-  entry(Btn_Privacy, "tx_User_Privacy", read(ChannelConfigType::clause_url));
-  entry(Btn_UserAgreement, "tx_User_UserAgreement", read(ChannelConfigType::deal_url));
-  entry(Btn_QQ, "tx_User_QQ", [] { QQTool::Instance().joinQQGroup(); });
-  entry(Btn_Share, "tx_User_Share", [this] { ShareBtnClick(); });
-  entry(Btn_RealName, "tx_Anti-addict_Sign", [] { ThirdPluginsInit::Instance().RealNameVerified(); });
-  entry(Btn_Exit, "tx_User_Exit", [] { QuilletManager::Instance().DoExitGame(); });
+  OnClick(Btn_Achieve, [this] { AchieveBtnClick(); });
+  OnClick(Btn_GameSet, [this] { ShowView(kOptions, [this] { ShowList(); }); });
+  OnClick(Btn_Privacy, read(ChannelConfigType::clause_url));
+  OnClick(Btn_UserAgreement, read(ChannelConfigType::deal_url));
+  OnClick(Btn_QQ, [] { QQTool::Instance().joinQQGroup(); });
+  OnClick(Btn_Share, [this] { ShareBtnClick(); });
+  OnClick(Btn_RealName, [] { ThirdPluginsInit::Instance().RealNameVerified(); });
+  OnClick(Btn_Exit, [] { QuilletManager::Instance().DoExitGame(); });
+  SetListBtnTitle();
+}
+
+void SettingsView::SetListBtnTitle() {
+  views_.Captions.Bind(Btn_Achieve, "tx_User_Achieve");
+  views_.Captions.Bind(Btn_GameSet, "tx_User_GameSet");
+  views_.Captions.Bind(Btn_Privacy, "tx_User_Privacy");
+  views_.Captions.Bind(Btn_UserAgreement, "tx_User_UserAgreement");
+  views_.Captions.Bind(Btn_QQ, "tx_User_QQ");
+  views_.Captions.Bind(Btn_Share, "tx_User_Share");
+  views_.Captions.Bind(Btn_RealName, "tx_Anti-addict_Sign");
+  views_.Captions.Bind(Btn_Exit, "tx_User_Exit");
 }
 
 void SettingsView::SetQQAndShareBtn() {
@@ -111,7 +119,7 @@ void SettingsView::ShareBtnClick() {
     return;
   }
   views_.Dialogs.ShowWinEx(
-      Util::ToLanguageText("tx_Gift_Share"), Util::ToLanguageText("tx_Gift_ShareConfirm"),
+      true, Util::ToLanguageText("tx_Gift_Share"), Util::ToLanguageText("tx_Gift_ShareConfirm"),
       Util::ToLanguageText("tx_UIPageSet_txCancel"), [this] { ShareCard([this] { FirstShare(); }); });
 }
 

@@ -24,6 +24,7 @@ class SettingsView : public View {
   enum SetState { kList, kAchievements, kOptions };
 
   void InitListSetting();
+  void SetListBtnTitle();
   void SetQQAndShareBtn();
   void SettingBtnClick();
   void ShowView(SetState state, std::function<void()> way_back);

@@ -42,7 +42,7 @@ void BuildList::Describe(const Item_Project& item, ui::Container& button, ui::Co
 }
 
 std::string BuildList::OutputText(const Item_Project& item) const {
-  if (IsMissile(item)) return item.ProjectContent;
+  if (IsMissile(item)) return item.ProjectContent;  // They produce nothing.
   // While nothing produces, this divides 0 by 0 and so shows the least share.
   float share = DataInstance.FacilityRates.at(item.ID) * 100 / DataInstance.BuildRates;
   if (!(share > kLeastShare) && share != 0) share = kLeastShare;
@@ -52,7 +52,7 @@ std::string BuildList::OutputText(const Item_Project& item) const {
 }
 
 void BuildList::Buy(Item_Project& item) {
-  const bool affordable = !item.IsCannotBuy && CurData.CurPower >= static_cast<double>(item.Cost);
+  const bool affordable = !item.IsCannotBuy && HasEnergyFor(item);
   const bool bought = affordable && !IsFull(item);
   if (bought) {
     ReportPurchase(item, "设施建造机", item.ID + 100, "建造", item.CurCount);
@@ -60,7 +60,7 @@ void BuildList::Buy(Item_Project& item) {
     ReportFirstOfKind(item);
     list_.Refresh();
   }
-  if (!IsFull(item) && CurData.CurPower < static_cast<double>(item.Cost)) views_.Instant.ShowAdvRTBtn(true);
+  if (!IsFull(item) && !HasEnergyFor(item)) views_.Instant.ShowAdvRTBtn(true);
   if (bought || (IsMissile(item) && item.IsMax)) DataInstance.BuildItemActions.Run(item.ID);
   PlayPurchaseSound(item, bought);
 }

@@ -26,10 +26,10 @@ void PlanList::Buy(Item_Project& item) {
     PlayPurchaseSound(item, true);
     return;
   }
-  const bool affordable = !item.IsCannotBuy && CurData.CurPower >= static_cast<double>(item.Cost);
+  const bool affordable = !item.IsCannotBuy && HasEnergyFor(item);
   if (affordable) {
     DataInstance.BuyPlan(item.ID);
-    BGMask.SetVisible(true);
+    ShowMask(true);
     if (item.ID == kFirstProject) FinishFirstProject();
   }
   PlayPurchaseSound(item, affordable);

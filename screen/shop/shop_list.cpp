@@ -33,11 +33,9 @@ std::string PriceText(const Item_Project& item) {
 
 ShopList::ShopList(MainViews& views, const char* list_name, int tab)
     : View(views), list_(Page_Build.Child<ui::List>(list_name)), tab_(tab) {
-  const auto provide = [this](int index) {
-    const ItemInfoBase* record = Record(index);
-    return record ? record->ResUrl : kSpareRow;
-  };
-  InitVirtualList(list_, 0, provide, [this](int index, ui::Container& row) { DrawRow(index, row); });
+  InitVirtualList(
+      list_, 0, [this](int index) { return GetListItemRes(index); },
+      [this](int index, ui::Container& row) { SetListItemRes(index, row); });
 }
 
 void ShopList::Redraw() { list_.SetCount(Count()); }
@@ -45,11 +43,11 @@ void ShopList::Redraw() { list_.SetCount(Count()); }
 void ShopList::Rebuild() {
   Select(kNone);
   PreItemIndex = kNone;
-  if (Ctr_ProjectType.Page() == tab_) BGMask.SetVisible(true);
+  if (Ctr_ProjectType.Page() == tab_) ShowMask(true);
   Redraw();
 }
 
-void ShopList::ResetRows() {
+void ShopList::ResetListItemRes() {
   Select(kNone);
   list_.Refresh();
 }
@@ -77,7 +75,12 @@ Item_Project* ShopList::ItemOf(const ui::Container& row) const {
   return record ? record->As<Item_Project>() : nullptr;
 }
 
-void ShopList::DrawRow(int index, ui::Container& row) {
+std::string ShopList::GetListItemRes(int index) const {
+  const ItemInfoBase* record = Record(index);
+  return record ? record->ResUrl : kSpareRow;
+}
+
+void ShopList::SetListItemRes(int index, ui::Container& row) {
   row.Data = index;
   const ItemInfoBase* record = Record(index);
   if (!record) return;
@@ -103,7 +106,7 @@ void ShopList::SelectItem(ui::Container& row) {
   if (!item) return;
   Select(item->IsUnfold ? kNone : row.Data);
   ChangeClickItem(row);
-  BGMask.SetVisible(!HasSelection());
+  ShowMask(!HasSelection());
 }
 
 void ShopList::Select(int index) {

@@ -14,7 +14,7 @@ class ShopList : public View {
   // The game state has changed the list: every row starts collapsed.
   void Rebuild();
   // Collapses and undims every row.
-  void ResetRows();
+  void ResetListItemRes();
   void Update();
 
   // Points an overlay at the next thing to press for that item: its row, and then its buy button. The crank
@@ -36,6 +36,10 @@ class ShopList : public View {
   virtual bool LooksAffordable(const Item_Project& item) const { return !item.IsCannotBuy; }
   virtual void Buy(Item_Project& item) = 0;
 
+  // Asks the energy itself, which IsCannotBuy follows only once a frame.
+  bool HasEnergyFor(const Item_Project& item) const {
+    return CurData.CurPower >= static_cast<double>(item.Cost);
+  }
   static void PlayPurchaseSound(const Item_Project& item, bool succeeded);
   // `kind`, `id` and `action` are the publisher's words for what was bought.
   void ReportPurchase(const Item_Project& item, const char* kind, int id, const char* action,
@@ -47,7 +51,8 @@ class ShopList : public View {
   static constexpr int kNone = -1;
 
   Item_Project* ItemOf(const ui::Container& row) const;
-  void DrawRow(int index, ui::Container& row);
+  std::string GetListItemRes(int index) const;
+  void SetListItemRes(int index, ui::Container& row);
   void SelectItem(ui::Container& row);
   void Select(int index);
   void BuyBtnClick(ui::Container& row);

@@ -22,12 +22,9 @@ ShopView::ShopView(MainViews& views) : View(views) {
                                    {"txt_NoPlans", "tx_UIPageBuild_NoPlans"},
                                    {"txt_NoUpgrades", "tx_UIPageBuild_NoUpgrades"},
                                    {"txt_TipSlide", "tx_UICommon_tipSlide"}});
-  OnClick(Page_Build.Child("btn_Build"), [this] { SelectTab(ShopTab::Facilities); });
-  OnClick(Page_Build.Child("btn_Upgrade"), [this] { SelectTab(ShopTab::Upgrades); });
-  OnClick(Page_Build.Child("btn_Plan"), [this] {
-    SelectTab(ShopTab::Projects);
-    views_.Guides.Hide(Guide::ProjectsTab);
-  });
+  OnClick(Btn_Build, [this] { SelectList(ShopTab::Facilities); });
+  OnClick(Btn_Upgrade, [this] { SelectList(ShopTab::Upgrades); });
+  OnClick(Btn_Plan, [this] { PlanTabClick(); });
   DataInstance.SetTipSlide([this] { Trs_TipSlide.Play(); });
   DataInstance.SetSwitchBuild([this] { SwitchToBuild(); });
   Redraw();
@@ -44,16 +41,21 @@ void ShopView::Redraw() {
 }
 
 void ShopView::Leave() {
-  lists_[Ctr_ProjectType.Page()]->ResetRows();
-  BGMask.SetVisible(true);
+  lists_[Ctr_ProjectType.Page()]->ResetListItemRes();
+  ShowMask(true);
 }
 
-void ShopView::SelectTab(int tab) {
+void ShopView::SelectList(int tab) {
   if (Ctr_ProjectType.Page() == tab) return;
   if (tab == ShopTab::Projects && FirstProjectWaits()) views_.Guides.Teach(Guide::FirstProject);
   Leave();
   AudioManager::Instance().SwitchBuildType(tab);
   Ctr_ProjectType.SetPage(tab);
+}
+
+void ShopView::PlanTabClick() {
+  SelectList(ShopTab::Projects);
+  views_.Guides.Hide(Guide::ProjectsTab);
 }
 
 void ShopView::SwitchToBuild() {

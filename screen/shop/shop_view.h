@@ -23,13 +23,17 @@ class ShopView : public View {
   UpgradeList Upgrades{views_};
 
  private:
-  void SelectTab(int tab);
+  void SelectList(int tab);
+  void PlanTabClick();
   void SwitchToBuild();
   void GuideToSolarArray();
   bool FirstProjectWaits() const;
 
   std::array<ShopList*, 3> lists_{&Builds, &Plans, &Upgrades};  // By tab.
   ui::Transition& Trs_TipSlide = Page_Build.GetTransition("trs_TipSlide");
+  ui::Button& Btn_Build = Page_Build.Child<ui::Button>("btn_Build");
+  ui::Button& Btn_Plan = Page_Build.Child<ui::Button>("btn_Plan");
+  ui::Button& Btn_Upgrade = Page_Build.Child<ui::Button>("btn_Upgrade");
   float drawn_rate_ = 0;
 };
 
