@@ -32,6 +32,7 @@ NavigationView::NavigationView(MainViews& views) : View(views) {
   InitVirtualList(List_SubPage, CurData.SubPageCount, GetListSubPageItemRes,
                   [this](int index, ui::Container&) { SetListSubPageItemRes(index); });
   SetPageCentre();
+  ShowPips(CurData.PageCount);
 
   views.Captions.Bind(Btn_ReturnCentre, "tx_panelMain_ReturnMain");
   views.Captions.Bind(Btn_ReturnCentreII, "url_ReturnMain");
@@ -78,7 +79,16 @@ void NavigationView::RefreshPageList(int item_num, bool is_change_now) {
   if (is_change_now) List_Page.ScrollToRow(item_num - 1);
   if (item_num > MainPage::Centre) List_SubPage.SetCount(CurData.SubPageCount);
   CurData.PageCount = item_num;
+  ShowPips(item_num);
   if (collect_tip_waits_) ShowFirstCollectTip();
+}
+
+void NavigationView::ShowPips(int page_count) {
+  for (const ui::Container* page : {&Page_Title, &Page_View, &Page_Build}) {
+    for (int pip = 0; pip < std::ssize(kPages); ++pip) {
+      page->Child("pip_" + std::to_string(pip)).SetVisible(page_count > 1 && pip < page_count);
+    }
+  }
 }
 
 void NavigationView::RefleshPage() {
@@ -99,6 +109,7 @@ void NavigationView::RefleshPage() {
   if (page == MainPage::Shop) views_.Shop.GuideFirstPurchases();
   SelectSubPage(sub_page);
   if (BGMask.IsVisible()) Fade(BGMask, IsShowMask);
+  thin_mask_.SetVisible(!BGMask.IsVisible());
 }
 
 void NavigationView::EnterPage(int page) {

@@ -12,6 +12,7 @@ constexpr const char* kLockedSlot = "ui://ths6oaoo10l9e54";
 constexpr const char* kLockedChildIcon = "ui://ths6oaooqt1re5i";
 constexpr const char* kUnchartedIcon = "ui://ths6oaoonz2ee6r";
 constexpr const char* kLogRow = "ui://row/log";
+constexpr float kUnchartedAlpha = 0.45f;
 constexpr float kPercentPerStar = 10;
 
 void OpenForReading(ui::Container& window, const std::string& title, const std::string& text) {
@@ -117,6 +118,7 @@ void ArchiveView::SetStarMap() {
     const Item_StarMap& place = DataInstance.AllStarMapItemInfo.at(i);
     ui::Container& entry = *List_StarMap[i];
     entry.SetTitle(Util::ToLanguageText(place.Title));
+    entry.Child("title").SetAlpha(place.IsShow ? 1 : kUnchartedAlpha);
     entry.Child<ui::Image>("lod_Icon").SetSource(place.IsShow ? place.ResUrl : kUnchartedIcon);
     entry.Child<ui::Text>("txt_CompleteTime").SetText(place.IsShow ? place.CompleteTime : "");
     entry.Child<ui::Text>("txt_Logout").SetText(place.IsShow ? Util::ToLanguageText(place.LogOut) : "");

@@ -135,6 +135,8 @@ void ShopList::ChangeClickItem(ui::Container& row) {
   if (const auto* item = record->As<Item_Project>()) {
     Expand(row, item->IsUnfold);
     row.SetAlpha(item->IsAlpha ? kDimmedAlpha : 1);
+    // Faded small print cannot be read, and would only smear the scene behind it.
+    row.Child("btn_Project/Txt_ProjectInfo").SetAlpha(item->IsAlpha ? 0 : 1);
   }
 }
 
