@@ -68,7 +68,7 @@ engine::Handle<engine::Node> ResManager::GetOBJFromPool(std::string_view path, c
 
   if (!pool.empty()) {
     // It leaves the pool before it wakes, because waking may send it straight back.
-    const engine::Handle<engine::Node> obj = pool.front();
+    engine::Handle<engine::Node> obj = pool.front();
     pool.pop_front();
     if (obj) {
       auto& member = obj->Require<PoolMember>();

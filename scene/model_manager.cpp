@@ -113,7 +113,7 @@ void ModelManager::WarRingUnderAttack(Action callback_dead, Action callback_hit,
   }
 
   if (std::exchange(record.IsFirstUnderHit, false)) CallIfSet(OnHitFirst);
-  strikes_->HitCover(*cover, [=, this] {
+  strikes_->HitCover(*cover, [this, is_init, callback_hit = std::move(callback_hit)] {
     Data().DistoryACover();
     --Record().UnderAttackNum;
     if (is_init) WarRingUnderAttack(nullptr, nullptr, true);

@@ -20,14 +20,14 @@ constexpr Lifetime kPlayer{false, false};
 void PlayerData::Reset() {
   const PlayerData fresh;
 #define FIELD(type, name, initial, lifetime, range) \
-  if (lifetime.IsReset) name = fresh.name;
+  if ((lifetime).IsReset) this->name = fresh.name;
 #include "state/player_fields.inc"
 #undef FIELD
 }
 
 void PlayerData::Cover(const PlayerData& data) {
 #define FIELD(type, name, initial, lifetime, range) \
-  if (lifetime.IsCovered) name = data.name;
+  if ((lifetime).IsCovered) this->name = data.name;
 #include "state/player_fields.inc"
 #undef FIELD
   LastTime = NowText();
@@ -50,7 +50,8 @@ void PlayerData::RefreshCombatList(CombatList& list) {
 void PlayerData::RefreshAvanger() { CurInfoAttacker = {}; }
 
 void PlayerData::MendTimes() {
-  for (std::string* moment : {&LastTime, &CompletionTimes, &StartDelayTime, &RoundStartTime}) MendTimeText(*moment);
+  for (std::string* moment : {&LastTime, &CompletionTimes, &StartDelayTime, &RoundStartTime})
+    MendTimeText(*moment);
   // Two days, so that a change of time zone does not refill the quotas.
   MendTimeText(AdvRefreshTime, 2 * engine::DateTime::kSecondsPerDay);
   for (Info_Culture& culture : CurCultureInfos) {

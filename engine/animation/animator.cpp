@@ -14,8 +14,6 @@ void Animator::SetBool(std::string_view name, bool value) {
   busy_ = true;
 }
 
-bool Animator::GetBool(std::string_view name) const { return flags_ & FlagOf(name); }
-
 Animator::Flags Animator::FlagOf(std::string_view name) const {
   const auto found = std::ranges::find(parameters_, name);
   if (found == parameters_.end()) {
@@ -73,8 +71,8 @@ void Animator::Advance(float seconds) {
 }
 
 bool Animator::Advance(Layer& layer, float seconds) const {
-  const auto due =
-      std::ranges::find_if(layer.States, [&](const State& state) { return !state.When || (state.When & flags_); });
+  const auto due = std::ranges::find_if(
+      layer.States, [&](const State& state) { return !state.When || (state.When & flags_); });
   if (due == layer.States.end()) {
     layer.Entered = nullptr;
     return false;
@@ -95,7 +93,8 @@ bool Animator::Advance(Layer& layer, float seconds) const {
     if (!move.IsDone && elapsed >= 0) {
       if (!move.Start) move.Start = move.From.value_or(move.Target.Get());
       move.IsDone = elapsed >= move.Pace.Time;
-      move.Target.Set(*move.Start, move.To, move.IsDone ? 1 : Eased(move.Pace.Shape, elapsed / move.Pace.Time));
+      move.Target.Set(*move.Start, move.To,
+                      move.IsDone ? 1 : Eased(move.Pace.Shape, elapsed / move.Pace.Time));
     }
     moving |= !move.IsDone;
   }

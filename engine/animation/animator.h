@@ -3,7 +3,8 @@
 //
 //   <Animator Parameters="Open">
 //     <Layer>
-//       <State When="Open" Time="2" Ease="OutCubic">          Time, Delay and Ease hold for the whole state...
+//       <State When="Open" Time="2" Ease="OutCubic">          Time, Delay and Ease hold for the whole
+//       state...
 //         <Move Node="Door" Value="Position" To="0 1 0"/>
 //         <Move Node="Lamp" Value="Active" To="1" Delay="2"/>  ...unless a move has its own
 //       </State>
@@ -31,7 +32,6 @@ class Animator : public Component {
  public:
   // Both throw for a name that is not among the parameters.
   void SetBool(std::string_view name, bool value);
-  bool GetBool(std::string_view name) const;
 
   void Read(const Settings& settings) override;
 

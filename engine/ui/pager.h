@@ -18,6 +18,7 @@ class Pager : public List {
  protected:
   void Configure(Attributes& attributes) override;
   Vec2 Arrange(const Room& room) override;
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): pages have no scroll thumb and no soft top edge.
   void Paint(Painter& painter) override { Container::Paint(painter); }
   bool BeginDrag(Axis axis) override;
   void Drag(Vec2 point, Vec2 moved) override;

@@ -63,6 +63,7 @@ void Painter::AddVertex(Vec2 point, Vec2 texel, Color color) {
   if (state_.Haze > 0) color.a *= std::clamp((pixel.y - state_.Clip.Min.y) / state_.Haze, 0.f, 1.f);
   const float alpha = std::clamp(color.a * state_.Alpha, 0.f, 1.f) * 255;
   const auto byte = [alpha](float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call per vertex.
     return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * alpha + 0.5f);
   };
   list_.Vertices.push_back({pixel, texel, {byte(color.r), byte(color.g), byte(color.b), byte(1)}});

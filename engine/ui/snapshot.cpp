@@ -1,5 +1,7 @@
 #include "engine/ui/snapshot.h"
 
+#include <cmath>
+
 #include "engine/ui/atlas.h"
 #include "engine/ui/stage.h"
 
@@ -24,7 +26,8 @@ void Blend(Color ink, std::uint8_t* pixel) {
   const Color ground = Unpack(pixel);
   const Color mixed = ink + Color(Vec3(ground) * ground.a, ground.a) * (1 - ink.a);
   const Color straight = glm::min(Color(Vec3(mixed) / mixed.a, mixed.a), Color{1});
-  for (int channel = 0; channel < 4; ++channel) pixel[channel] = static_cast<std::uint8_t>(straight[channel] * 255 + 0.5f);
+  for (int channel = 0; channel < 4; ++channel)
+    pixel[channel] = static_cast<std::uint8_t>(std::lround(straight[channel] * 255));
 }
 
 // In whole numbers, so that two triangles agree exactly about the edge they share.
@@ -60,13 +63,15 @@ void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Batch
       Vec3 weights;
       bool inside = true;
       for (int i = 0; i < 3 && inside; ++i) {
-        const std::int64_t side = edges[i].Side((2 * x + 1) * Edge::kPerPixel / 2, (2 * y + 1) * Edge::kPerPixel / 2);
+        const std::int64_t side =
+            edges[i].Side((2 * x + 1) * Edge::kPerPixel / 2, (2 * y + 1) * Edge::kPerPixel / 2);
         inside = edges[i].Admits(side);
         weights[i] = static_cast<float>(side) / static_cast<float>(area);
       }
       if (!inside) continue;
       Color ink = tints[0] * weights[0] + tints[1] * weights[1] + tints[2] * weights[2];
-      if (batch.Textured) ink *= Sample(atlas, a.Texel * weights[0] + b.Texel * weights[1] + c.Texel * weights[2]);
+      if (batch.Textured)
+        ink *= Sample(atlas, a.Texel * weights[0] + b.Texel * weights[1] + c.Texel * weights[2]);
       Blend(ink, &onto.Pixels[(static_cast<std::size_t>(y) * onto.Width + x) * 4]);
     }
   }

@@ -23,7 +23,6 @@ class Window {
   // The desktop reports the pointer in its own units, which on a dense screen are several pixels each.
   engine::Vec2 PixelsPerUnit() const;
   void Present();
-  SDL_Window* Native() const { return window_.get(); }
 
  private:
   struct Video {

@@ -36,7 +36,9 @@ constexpr const char* kEventNames[] = {
 
 void PvxRewardVideoAd::SetInteractionCallback(std::shared_ptr<IPvxRewardAdInteractionCallback> callback) {
   const auto forward = SdkCallbackDispatcher::OnMainThread(
-      [callback](engine::VideoEvent event, const engine::SdkError& error) { Forward(event, error, *callback); });
+      [callback = std::move(callback)](engine::VideoEvent event, const engine::SdkError& error) {
+        Forward(event, error, *callback);
+      });
   video_->SetListener([forward](engine::VideoEvent event, const engine::SdkError& error) {
     engine::LogInfo(kEventNames[static_cast<int>(event)]);
     forward(event, error);
@@ -44,7 +46,8 @@ void PvxRewardVideoAd::SetInteractionCallback(std::shared_ptr<IPvxRewardAdIntera
 }
 
 void PvxAdManager::LoadRewardVideoAd(std::shared_ptr<IPvxRewardVideoAdCallback> callback, bool hor) {
-  const auto answer = [callback](std::shared_ptr<engine::RewardVideo> video, const engine::SdkError& error) {
+  const auto answer = [callback = std::move(callback)](std::shared_ptr<engine::RewardVideo> video,
+                                                       const engine::SdkError& error) {
     if (video) {
       callback->OnRewardVideoAdLoad(std::make_shared<PvxRewardVideoAd>(std::move(video)));
     } else {
@@ -58,38 +61,42 @@ bool PvxSDK::GetInitState() { return Layer().IsInitialised(); }
 
 void PvxSDK::NormalLogin(std::shared_ptr<IQvoLoginCallBack> callback) {
   if (!callback) return engine::LogError("IPvxLoginCallback can't be null ");
-  Layer().Login(SdkCallbackDispatcher::OnMainThread([callback](const engine::LoginAnswer& answer) {
-    using enum engine::LoginAnswer::Kind;
-    switch (answer.Outcome) {
-      case Success: return callback->onLoginSuccess();
-      case Fail: return callback->onLoginFail(answer.Error.Code, answer.Error.Message);
-      case Cancel: return callback->onLoginCancel(answer.Error.Message);
-    }
-  }));
+  Layer().Login(SdkCallbackDispatcher::OnMainThread(
+      [callback = std::move(callback)](const engine::LoginAnswer& answer) {
+        using enum engine::LoginAnswer::Kind;
+        switch (answer.Outcome) {
+          case Success: return callback->onLoginSuccess();
+          case Fail: return callback->onLoginFail(answer.Error.Code, answer.Error.Message);
+          case Cancel: return callback->onLoginCancel(answer.Error.Message);
+        }
+      }));
 }
 
 void PvxSDK::checkRealNameVerified(std::shared_ptr<IQvoCheckRealNameCallBack> callback) {
-  Layer().CheckRealName(SdkCallbackDispatcher::OnMainThread([callback](int state) { callback->onState(state); }));
+  Layer().CheckRealName(SdkCallbackDispatcher::OnMainThread(
+      [callback = std::move(callback)](int state) { callback->onState(state); }));
 }
 
 void PvxSDK::doRealNameVerified(std::shared_ptr<IQvoDoRealNameCallBack> callback) {
-  Layer().VerifyRealName(SdkCallbackDispatcher::OnMainThread([callback](const engine::VerificationAnswer& answer) {
-    if (answer.Verified) {
-      callback->onVerifiedSuccess(answer.State);
-    } else {
-      callback->onVerifiedFail(answer.Error.Code, answer.Error.Message, answer.StopGame);
-    }
-  }));
+  Layer().VerifyRealName(SdkCallbackDispatcher::OnMainThread(
+      [callback = std::move(callback)](const engine::VerificationAnswer& answer) {
+        if (answer.Verified) {
+          callback->onVerifiedSuccess(answer.State);
+        } else {
+          callback->onVerifiedFail(answer.Error.Code, answer.Error.Message, answer.StopGame);
+        }
+      }));
 }
 
 void PvxSDK::exitGame(std::shared_ptr<IExitCallBack> callback) {
-  Layer().ShowExitDialog(SdkCallbackDispatcher::OnMainThread([callback](engine::ExitAnswer answer) {
-    if (answer == engine::ExitAnswer::Game) {
-      callback->onGameExit();
-    } else {
-      callback->onChannelExit();
-    }
-  }));
+  Layer().ShowExitDialog(
+      SdkCallbackDispatcher::OnMainThread([callback = std::move(callback)](engine::ExitAnswer answer) {
+        if (answer == engine::ExitAnswer::Game) {
+          callback->onGameExit();
+        } else {
+          callback->onChannelExit();
+        }
+      }));
 }
 
 PvxAdManager* PvxSDK::GetADManager() {

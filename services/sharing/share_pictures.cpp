@@ -28,7 +28,8 @@ Picture ShrinkBand(const Picture& screen) {
   const int width = static_cast<int>(span / 1080.0f * 1080);
   const int height = static_cast<int>(span / 1080.0f * 1020);
   const int left = (screen.Width - span) / 2;
-  const int bottom = static_cast<int>(screen.Height * kBandCentre - height / 2);
+  const int half_height = height / 2;
+  const int bottom = static_cast<int>(screen.Height * kBandCentre - half_height);
   const float step = width / float{kShotWidth};
 
   Picture shot{kShotWidth, kShotHeight, std::vector<std::uint8_t>(kShotWidth * kShotHeight * kChannels, 255)};
@@ -37,7 +38,8 @@ Picture ShrinkBand(const Picture& screen) {
     for (int column = 0; column < kShotWidth; ++column) {
       const int from_column = std::min(left + static_cast<int>(step * column), screen.Width - 1);
       // The colour only: the shot is opaque.
-      std::copy_n(&screen.Pixels[Offset(screen, from_column, from_row)], 3, &shot.Pixels[Offset(shot, column, row)]);
+      std::copy_n(&screen.Pixels[Offset(screen, from_column, from_row)], 3,
+                  &shot.Pixels[Offset(shot, column, row)]);
     }
   }
   return shot;

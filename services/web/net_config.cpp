@@ -1,6 +1,7 @@
 #include "services/web/net_config.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "services/config/service_settings.h"
@@ -23,7 +24,7 @@ std::optional<NetConfig> NetConfig::Parse(const std::string& json) {
 void FetchNetConfig(std::function<void(const NetConfig&)> apply) {
   const std::string url = NetConfig::Url();
   if (url.empty()) return;
-  const auto read = [apply](const NetWorkHttp::CallBackArgs& answer) {
+  const auto read = [apply = std::move(apply)](const NetWorkHttp::CallBackArgs& answer) {
     if (answer.HasError) return;
     if (const auto config = NetConfig::Parse(answer.Json)) apply(*config);
   };

@@ -15,7 +15,8 @@ engine::WebRequest Form(const std::string& url, const std::string& body) {
 
 }  // namespace
 
-void NetWorkHttp::SendData(const std::string& url, CallBack call_back, bool is_post, const std::string& json) {
+void NetWorkHttp::SendData(const std::string& url, CallBack call_back, bool is_post,
+                           const std::string& json) {
   is_busy_ = true;
   if (is_post) {
     PostUrl_Byte(url, json, std::move(call_back));
@@ -25,12 +26,16 @@ void NetWorkHttp::SendData(const std::string& url, CallBack call_back, bool is_p
 }
 
 void NetWorkHttp::GetUrl(const std::string& url, CallBack call_back) {
-  const auto report = [this, call_back](engine::WebAnswer answer) { Report(std::move(answer), false, call_back); };
+  const auto report = [this, call_back = std::move(call_back)](engine::WebAnswer answer) {
+    Report(std::move(answer), false, call_back);
+  };
   engine::StartRoutine(this, Request({.Url = url}, report));
 }
 
 void NetWorkHttp::PostUrl_Byte(const std::string& url, const std::string& json, CallBack call_back) {
-  const auto report = [this, call_back](engine::WebAnswer answer) { Report(std::move(answer), true, call_back); };
+  const auto report = [this, call_back = std::move(call_back)](engine::WebAnswer answer) {
+    Report(std::move(answer), true, call_back);
+  };
   engine::StartRoutine(this, Request(Form(url, json), report));
 }
 
@@ -38,7 +43,8 @@ void NetWorkHttp::PostUrl(const std::string& url, const std::string& json) {
   engine::StartRoutine(this, Request(Form(url, "jsonData=" + FormEncode(json)), nullptr));
 }
 
-engine::Routine NetWorkHttp::Request(engine::WebRequest request, std::function<void(engine::WebAnswer)> done) {
+engine::Routine NetWorkHttp::Request(engine::WebRequest request,
+                                     std::function<void(engine::WebAnswer)> done) {
   const auto transfer = engine::Machine().Services.Web().Send(request);
   std::optional<engine::WebAnswer> answer;
   while (!answer) {
@@ -63,7 +69,8 @@ std::string FormEncode(const std::string& value) {
   std::string encoded;
   for (const char letter : value) {
     const auto byte = static_cast<unsigned char>(letter);
-    if ((byte < 128 && std::isalnum(byte)) || std::string_view("-._~").find(letter) != std::string_view::npos) {
+    if ((byte < 128 && std::isalnum(byte)) ||
+        std::string_view("-._~").find(letter) != std::string_view::npos) {
       encoded += letter;
     } else {
       encoded += {'%', kDigits[byte / 16], kDigits[byte % 16]};

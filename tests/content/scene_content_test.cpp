@@ -27,7 +27,8 @@ class SceneContentTest : public SceneTest {
   SceneContentTest() { OpenAt(4); }
 
   static void ExpectProperty(const Node& node, std::string_view property) {
-    EXPECT_TRUE(node.Require<engine::MeshRenderer>().SharedMaterial()->Has(property)) << node.Path() << " " << property;
+    EXPECT_TRUE(node.Require<engine::MeshRenderer>().SharedMaterial()->Has(property))
+        << node.Path() << " " << property;
   }
 
   void CheckUnit(const Node& node, std::string_view code) {
@@ -50,8 +51,8 @@ class SceneContentTest : public SceneTest {
 
 TEST_F(SceneContentTest, EveryPooledTemplateIsThereWithWhatItsTakerNeeds) {
   using namespace pool;
-  for (const auto& path : {kPlasmaImpact, kPlasmaImpactRed, kMissileImpact, kBigExplosion, kShipExplosion,
-                           kNuclearExplosion}) {
+  for (const auto& path :
+       {kPlasmaImpact, kPlasmaImpactRed, kMissileImpact, kBigExplosion, kShipExplosion, kNuclearExplosion}) {
     EXPECT_TRUE(TakeFromPool(path).IsActive()) << path;
   }
   EXPECT_TRUE(TakeFromPool(kRobotExplosion).Require<engine::AudioSource>().Clip);
@@ -68,7 +69,8 @@ TEST_F(SceneContentTest, TheUnitsFitTheSavedListsAndCarryAllFiveWeapons) {
   const PlayerData fresh;
   const std::array ours = {&fresh.D0, &fresh.D1, &fresh.D2, &fresh.D3, &fresh.D4};
   const std::array theirs = {&fresh.A0, &fresh.A1, &fresh.A2, &fresh.A3};
-  const auto check_groups = [&](const Node& system, const auto& lists, FcilityType first, std::string side) {
+  const auto check_groups = [&](const Node& system, const auto& lists, FcilityType first,
+                                const std::string& side) {
     ASSERT_EQ(system.ChildCount(), std::ssize(lists));
     for (int group = 0; group < system.ChildCount(); ++group) {
       EXPECT_EQ(system.Child(group).ChildCount(), std::ssize(*lists[group]));

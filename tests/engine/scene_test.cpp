@@ -139,7 +139,8 @@ TEST_F(SceneTree, AWrongTemplateSaysWhereAndLeavesNothingBehind) {
       {"<node>\n<node></node", "test.xml:2"},
   };
   for (const auto& [xml, complaint] : cases) {
-    EXPECT_THAT([&] { Build(xml); }, ThrowsMessage<AssetError>(HasSubstr(complaint)));
+    const auto build = [&xml = xml] { Build(xml); };
+    EXPECT_THAT(build, ThrowsMessage<AssetError>(HasSubstr(complaint)));
   }
   EXPECT_EQ(SceneRoot().ChildCount(), 0);
 }

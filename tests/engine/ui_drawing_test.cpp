@@ -16,7 +16,8 @@ class UiText : public StageTest {
   UiText() { Show(""); }
 
   // The text of each line, as laid out in type of size 10.
-  std::vector<std::string> Lines(const std::string& text, float width, TextStyle style = {.Size = 10}) {
+  std::vector<std::string> Lines(const std::string& text, float width,
+                                 const TextStyle& style = {.Size = 10}) {
     const std::u32string characters = ToCodePoints(text);
     std::vector<std::string> lines;
     float baseline = 0;

@@ -82,7 +82,8 @@ TEST_F(UiLayout, AMistakeIsReportedWithItsLine) {
       {"<transition name='t'><step target='ghost' alpha='0'/></transition>", "ghost"},
   };
   for (const auto& [body, complaint] : cases) {
-    EXPECT_THAT([&] { Show("\n" + std::string(body)); },
+    const std::string on_line_two = "\n" + std::string(body);
+    EXPECT_THAT([&] { Show(on_line_two); },
                 ThrowsMessage<AssetError>(testing::AllOf(HasSubstr(":2:"), HasSubstr(complaint))));
   }
 }

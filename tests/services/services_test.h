@@ -12,7 +12,6 @@ namespace velmora {
 class ServicesTest : public GameTest {
  protected:
   static constexpr const char* kTimeUrl = "https://time.test/game_sdk/partner/manage/did2tsdid";
-  static constexpr const char* kConfigUrl = "http://config.test/vq_game/config.json";
 
   // Opens the game, and lets the login, the real-name check and the first video arrive.
   void Start() {
@@ -24,7 +23,8 @@ class ServicesTest : public GameTest {
 
   // The time server, once the settings name it, refuses with this time.
   void ServeTime(std::uint64_t time) {
-    Phone.Web().Answers[kTimeUrl] = {403, R"({"server_timestamp": )" + std::to_string(time) + "}", "HTTP 403"};
+    Phone.Web().Answers[kTimeUrl] = {403, R"({"server_timestamp": )" + std::to_string(time) + "}",
+                                     "HTTP 403"};
   }
 
   static DataManager& State() { return DataManager::Instance(); }

@@ -27,13 +27,16 @@ class SaveFailure : public RulesTest {
     SaveFiles().WriteDataToLocal(Data(), file);
   }
 
-  // Runs `act` with its first operation on a save file failing, then its second, and so on until it has none left.
+  // Runs `act` with its first operation on a save file failing, then its second, and so on until it has none
+  // left.
   void ForEachFailure(const Action& prepare, const Action& act, const Action& check) {
     for (int nth = 1;; ++nth) {
       SCOPED_TRACE(nth);
       prepare();
       int operations = 0;
-      Disk.Fails = [&](auto, const std::string& path) { return path.starts_with(Device.DataFolder) && ++operations == nth; };
+      Disk.Fails = [&](auto, const std::string& path) {
+        return path.starts_with(Device.DataFolder) && ++operations == nth;
+      };
       const AllowedError error(Device.DataFolder);
       act();
       Disk.Fails = nullptr;
@@ -103,10 +106,12 @@ TEST_F(SaveFailure, AKilledGameIsAtMostOneSaveBehind) {
     const int before = saved = Data().ClickNum;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    while (child == 0) {
-      ++Data().ClickNum;
-      Game().RefreshData();
-      saved = Data().ClickNum;
+    if (child == 0) {
+      while (true) {
+        ++Data().ClickNum;
+        Game().RefreshData();
+        saved = Data().ClickNum;
+      }
     }
     while (saved == before) usleep(100);
     usleep(dice.Range(0, 5000));

@@ -1,5 +1,5 @@
-// The rules on their own, on the real tables: no screen, no 3D scene and no services, but stand-ins that note what
-// they are asked. The scene's stand-in also keeps the promises that the story waits for.
+// The rules on their own, on the real tables: no screen, no 3D scene and no services, but stand-ins that note
+// what they are asked. The scene's stand-in also keeps the promises that the story waits for.
 #pragma once
 
 #include <algorithm>
@@ -25,7 +25,9 @@ using Notes = std::vector<std::string>;
 struct NotingPanel : velmora::PanelBase {
   explicit NotingPanel(Notes& notes) : Asked(notes) {}
   void Init() override {}
-  void RefreshPageList(int pages, bool /*now*/) override { DataManager::Instance().CurData->PageCount = pages; }
+  void RefreshPageList(int pages, bool /*now*/) override {
+    DataManager::Instance().CurData->PageCount = pages;
+  }
   void RefreshPlanList() override { Asked.emplace_back("redraw projects"); }
   void RefreshBuildList() override { Asked.emplace_back("redraw facilities"); }
   void RefreshChatList() override { Asked.emplace_back("redraw chat"); }
@@ -42,7 +44,9 @@ struct NotingScene : velmora::SceneLink {
     Asked.emplace_back(name);
     Data().CompletionTimes = velmora::NowText();
   }
-  bool IsSequenceComplete() const override { return velmora::SecondsSince(Data().CompletionTimes) > Data().FinishTime; }
+  bool IsSequenceComplete() const override {
+    return velmora::SecondsSince(Data().CompletionTimes) > Data().FinishTime;
+  }
   void WarpJump() override {
     Data().IsWarp = false;
     velmora::After(12, [] {
@@ -55,7 +59,8 @@ struct NotingScene : velmora::SceneLink {
     if (Data().IsShowTar) ++Data().CurHitNum;
   }
   void SetWaves(const velmora::AvangerNum& w) override {
-    Asked.push_back(engine::Format("waves {0} {1} {2} {3}", w.OpenNum_A0, w.OpenNum_A1, w.OpenNum_A2, w.OpenNum_A3));
+    Asked.push_back(
+        engine::Format("waves {0} {1} {2} {3}", w.OpenNum_A0, w.OpenNum_A1, w.OpenNum_A2, w.OpenNum_A3));
   }
   void FireMainDefence() override { Asked.emplace_back("fire"); }
   void WarRingUnderAttack(std::function<void()> /*on_dead*/) override { Asked.emplace_back("hit"); }
@@ -65,8 +70,12 @@ struct NotingScene : velmora::SceneLink {
 
 struct NotingAnalytics : velmora::AnalyticsLink {
   explicit NotingAnalytics(Notes& notes) : Asked(notes) {}
-  void Track(const std::string& event, const engine::Properties& values) override { Asked.push_back(event + engine::ToJson(values)); }
-  void SendEvent(const std::string& label, const engine::Properties& values) override { Track(label, values); }
+  void Track(const std::string& event, const engine::Properties& values) override {
+    Asked.push_back(event + engine::ToJson(values));
+  }
+  void SendEvent(const std::string& label, const engine::Properties& values) override {
+    Track(label, values);
+  }
   void SendStat(const std::string& id) override { Asked.push_back(id); }
   Notes& Asked;
 };
@@ -142,8 +151,10 @@ class RulesRig : public platform::HeadlessPlatform {
     auto& manager = engine::GetOrAddComponent<GameManager>(root);
     root.AddChild("Spare");
     engine::GetOrAddComponent<engine::UiCamera>(root.AddChild("UiCamera"));
-    AudioManager::Instance().Audio_BG = &engine::GetOrAddComponent<engine::AudioSource>(root.AddChild("Music"));
-    AudioManager::Instance().Audio_Ending = &engine::GetOrAddComponent<engine::AudioSource>(root.AddChild("Ending"));
+    AudioManager::Instance().Audio_BG =
+        &engine::GetOrAddComponent<engine::AudioSource>(root.AddChild("Music"));
+    AudioManager::Instance().Audio_Ending =
+        &engine::GetOrAddComponent<engine::AudioSource>(root.AddChild("Ending"));
     root.SetActive(true);
     manager.BecomeInstance();
     manager.Volumes = {[] { return 1.0F; }, [] { return 1.0F; }};
@@ -159,6 +170,7 @@ class RulesRig : public platform::HeadlessPlatform {
 // The ids of a visible list.
 std::vector<int> Ids(const auto& list) {
   std::vector<int> ids;
+  ids.reserve(list.size());
   for (const auto* record : list) ids.push_back(record->ID);
   return ids;
 }

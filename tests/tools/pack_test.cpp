@@ -39,7 +39,8 @@ TEST(Packer, StopsAtABadSourceWithFileLineAndReason) {
       {texts, "key,en,zh\nk,a\\q,甲", "x.csv:2: there is no escape"},
   };
   for (const auto& [job, text, complaint] : cases) {
-    EXPECT_THAT([&] { job({"x.csv", text}); }, ThrowsMessage<SourceError>(HasSubstr(complaint)));
+    const auto run = [&job = job, &text = text] { job({"x.csv", text}); };
+    EXPECT_THAT(run, ThrowsMessage<SourceError>(HasSubstr(complaint)));
   }
   const std::vector<engine::AssetFile> assets{{"scene", "x.xml", "<node>\n<oops></node>"}};
   EXPECT_THAT([&] { WriteBundle(testing::TempDir() + "never_written", assets); },
@@ -51,8 +52,8 @@ TEST(Packer, DerivesAChatRowFromItsLine) {
                                     "0,say,ada,,a,甲\n1,fold,ada,3,b,乙\n2,say,ada,,c,丙\n"
                                     "3,option,,-2,x,一\n4,option,,-2,y,二\n5,option,,-3,z,三\n6,gap");
   const Table table = ChatTable({&chapter, 1});
-  EXPECT_THAT(table.Rows[1], ElementsAre("1", "Item_NpcImport", "ui://chat/fold", "ui://portrait/ada", "ui://bar/ada",
-                                         "tx_Chat_1", "no", "no", "yes", "3"));
+  EXPECT_THAT(table.Rows[1], ElementsAre("1", "Item_NpcImport", "ui://chat/fold", "ui://portrait/ada",
+                                         "ui://bar/ada", "tx_Chat_1", "no", "no", "yes", "3"));
   constexpr int kIsFirst = 7;
   EXPECT_EQ(table.Rows[2][kIsFirst], "yes");
   const Csv texts = ChatTexts(chapter);

@@ -52,8 +52,8 @@ const char* Truth(bool value) { return value ? "yes" : "no"; }
 }  // namespace
 
 Table ChatTable(std::span<const Csv> chapters) {
-  Table table{
-      {"ID", "CurType", "ResURL", "IconURL", "BarURL", "CurChatInfo", "IsShow", "IsFirst", "IsExpandable", "NextID"}};
+  Table table{{"ID", "CurType", "ResURL", "IconURL", "BarURL", "CurChatInfo", "IsShow", "IsFirst",
+               "IsExpandable", "NextID"}};
   for (const Csv& chapter : chapters) {
     std::string last_speaker;
     for (const auto& [row, kind, key] : LinesOf(chapter)) {
@@ -61,12 +61,14 @@ Table ChatTable(std::span<const Csv> chapters) {
       if (chapter.At(row, "id") != id) chapter.Fail(row, "the id must be " + id);
       const std::string& link = chapter.At(row, "next");
       int next = -1;
-      if (!link.empty() && !engine::ParseValue(link, next)) chapter.Fail(row, "next cannot be \"" + link + "\"");
+      if (!link.empty() && !engine::ParseValue(link, next))
+        chapter.Fail(row, "next cannot be \"" + link + "\"");
 
       const std::string speaker = kind.HasSpeaker ? chapter.At(row, "speaker") : "";
-      const auto picture = [&](const char* family) { return kind.HasSpeaker ? family + speaker : ""; };
-      table.Rows.push_back({id, kind.ItemType, "ui://chat/" + std::string(kind.Name), picture("ui://portrait/"),
-                            picture("ui://bar/"), key, Truth(false), Truth(kind.HasSpeaker && speaker != last_speaker),
+      const std::string portrait = kind.HasSpeaker ? "ui://portrait/" + speaker : "";
+      const std::string bar = kind.HasSpeaker ? "ui://bar/" + speaker : "";
+      table.Rows.push_back({id, kind.ItemType, "ui://chat/" + std::string(kind.Name), portrait, bar, key,
+                            Truth(false), Truth(kind.HasSpeaker && speaker != last_speaker),
                             Truth(kind.Name == "fold"), std::to_string(next)});
       // After a line that links elsewhere, the next one is reached from somewhere else.
       last_speaker = next == -1 || next == -2 ? speaker : "";

@@ -45,7 +45,8 @@ void SetSkippedFrames(std::span<unsigned char> header, std::size_t before, std::
   constexpr std::string_view kMark = "LAME";
   constexpr std::size_t kSkipOffset = 21;
   constexpr std::size_t kCrcOffset = 34;
-  const auto tag = static_cast<std::size_t>(std::ranges::search(header, kMark).begin() - header.begin());
+  const auto tag = static_cast<std::size_t>(
+      std::search(header.begin(), header.end(), kMark.begin(), kMark.end()) - header.begin());
   if (tag + kCrcOffset + 2 > header.size())
     throw std::runtime_error("the MP3 encoder wrote no gapless header");
   WriteBigEndian(before << 12 | after, header.subspan(tag + kSkipOffset, 3));

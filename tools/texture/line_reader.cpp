@@ -27,7 +27,7 @@ void LineReader::Expect(char symbol) {
 
 std::string LineReader::Name() {
   Peek();
-  const std::string name(rest_.substr(0, rest_.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_")));
+  std::string name(rest_.substr(0, rest_.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_")));
   if (name.empty()) Fail("expected a name");
   rest_.remove_prefix(name.size());
   return name;
