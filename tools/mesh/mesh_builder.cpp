@@ -16,6 +16,7 @@ std::array<T, 3> Quantise(glm::vec3 value, float scale) {
 void MeshBuilder::AddPolygon(const Paint& paint, const std::vector<Corner>& corners) {
   const glm::mat3 to_normal = glm::transpose(glm::inverse(glm::mat3(Transform)));
   std::vector<Corner> placed;
+  placed.reserve(corners.size());
   for (const Corner& corner : corners) {
     placed.push_back(
         {Transform * glm::vec4(corner.Position, 1), glm::normalize(to_normal * corner.Normal), corner.Uv});

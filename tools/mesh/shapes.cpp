@@ -76,6 +76,7 @@ void Revolve(const Shape& shape, const std::vector<Station>& profile, bool smoot
   };
 
   std::vector<vec2> outline;
+  outline.reserve(profile.size());
   for (const Station& station : profile) outline.push_back(station.Point());
   if (!closed) outline.insert(outline.end(), {{0, outline.back().y}, {0, outline.front().y}});
   const float outward = TurnOf(outline) * (shape.Source.Flag("inside") ? -1.0f : 1.0f);
@@ -113,6 +114,7 @@ void Revolve(const Shape& shape, const std::vector<Station>& profile, bool smoot
   if (!shape.Source.Has("ends")) return;
   for (const float share : {0.0f, 1.0f}) {
     std::vector<vec3> cap;
+    cap.reserve(outline.size());
     for (const vec2 point : outline) cap.push_back(place(point, share));
     shape.Mesh.AddFace(shape.PaintOption("ends"), cap,
                        place({1, 0}, share) - place({1, 0}, glm::mix(share, 0.5f, 0.01f)));
