@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -28,19 +29,23 @@ void Describe(CLI::App& command_line, Options& options) {
       ->delimiter('x')
       ->check(CLI::Range(180, 8192))
       ->option_text("WxH");
-  command_line.add_option("--scene", options.Scene, "Open a debug screen instead of the game: effects or services")
+  command_line
+      .add_option("--scene", options.Scene, "Open a debug screen instead of the game: effects or services")
       ->check(CLI::IsMember({"effects", "services"}))
       ->option_text("NAME");
 }
 
 void Play(const Options& options) {
+  // Large buffers, such as a picture on its way to the graphics driver, go back to the system when freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   const engine::LogListener listener(
       [log = spdlog::stderr_color_st("velmora")](engine::LogLevel level, std::string_view text) {
         constexpr std::array kLevels{spdlog::level::info, spdlog::level::warn, spdlog::level::err};
         log->log(kLevels.at(static_cast<std::size_t>(level)), text);
       });
   platform::DesktopPlatform desktop(platform::DesktopDevice(options.DataFolder, velmora::Version()),
-                                    {options.WindowSize.first, options.WindowSize.second}, velmora::Util::ToLanguageText);
+                                    {options.WindowSize.first, options.WindowSize.second},
+                                    velmora::Util::ToLanguageText);
   const velmora::Game game(desktop.Services(), std::random_device()(), options.Scene);
   desktop.Run();
 }

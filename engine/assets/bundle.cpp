@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -25,14 +26,19 @@ AssetFile Bundle::Read(const std::string& name) const {
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen(archive_.get(), name.c_str(), 0),
                                                                 zip_fclose);
   AssetFile asset{name_, name, ""};
+  if (zip_stat_t stated; zip_stat(archive_.get(), name.c_str(), 0, &stated) == 0) {
+    asset.Bytes.reserve(std::min<std::size_t>(stated.size, file_.Bytes.size()));
+  }
   // Read to the end rather than by the stated size: that is where the checksum is tested.
   std::array<char, 32768> chunk;
   while (true) {
     const zip_int64_t count = entry ? zip_fread(entry.get(), chunk.data(), chunk.size()) : -1;
     if (count < 0) throw AssetError(name + " in the bundle " + name_ + " is damaged");
-    if (count == 0) return asset;
+    if (count == 0) break;
     asset.Bytes.append(chunk.data(), count);
   }
+  file_.LetGo(file_.Bytes);
+  return asset;
 }
 
 std::vector<std::string> Bundle::AssetNames() const {

@@ -16,6 +16,8 @@ struct FileError : std::runtime_error {
 struct MappedFile {
   std::string_view Bytes;
   std::shared_ptr<const void> Keeper;
+  // Gives back the memory that reading has taken so far. The bytes stay valid, and are fetched again.
+  void (*LetGo)(std::string_view bytes) = [](std::string_view) {};
 };
 
 class Files {

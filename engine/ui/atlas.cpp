@@ -1,5 +1,6 @@
 #include "engine/ui/atlas.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -9,6 +10,8 @@ namespace {
 constexpr int kFirstSide = 1024;
 constexpr int kUsualSide = 2048;
 constexpr int kLargestSide = 4096;
+// An atlas that fills up sooner than this is too small; one that lasts longer simply starts over.
+constexpr int kFramesItShouldLast = 200;
 constexpr int kGutter = 1;
 
 }  // namespace
@@ -22,16 +25,20 @@ void Atlas::Clear(int side) {
   pixels_.assign(static_cast<std::size_t>(side) * side * 4, 0);
   changes_ = {Vec2{0}, Vec2(side)};
   overflowed_ = false;
+  frames_drawn_ = 0;
   Store({{4, 4}, Vec2{0}, std::vector<std::uint8_t>(16, 255)});
 }
 
 bool Atlas::MakeRoom(bool must_grow) {
   if (must_grow && side_ >= kLargestSide) return false;
-  Clear(must_grow || side_ < kUsualSide ? side_ * 2 : side_);
+  Clear(must_grow || (side_ < kUsualSide && frames_drawn_ < kFramesItShouldLast) ? side_ * 2 : side_);
   return true;
 }
 
-Rect Atlas::TakeChanges() { return std::exchange(changes_, {}); }
+Rect Atlas::TakeChanges() {
+  frames_drawn_ = std::min(frames_drawn_ + 1, kFramesItShouldLast);
+  return std::exchange(changes_, {});
+}
 
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
   size += kGutter;

@@ -63,6 +63,7 @@ class Atlas {
   std::vector<std::uint8_t> pixels_;
   Rect changes_;
   int side_ = 0;
+  int frames_drawn_ = 0;  // Since it last started over.
   bool overflowed_ = false;
 };
 

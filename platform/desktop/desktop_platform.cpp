@@ -23,7 +23,10 @@ constexpr int kBackgroundWakeMilliseconds = 250;
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(engine::DeviceInfo device, glm::ivec2 window_size, Translator text)
-    : device_(std::move(device)), lock_(device_.DataFolder), window_(window_size, Window::Kind::OnScreen), phone_("Velmora", device_.DataFolder, std::move(text)) {}
+    : device_(std::move(device)),
+      lock_(device_.DataFolder),
+      window_(window_size, Window::Kind::OnScreen),
+      phone_("Velmora", device_.DataFolder, std::move(text)) {}
 
 void DesktopPlatform::Run() {
   engine::Engine& game = engine::Current();
@@ -44,7 +47,8 @@ void DesktopPlatform::Run() {
     window_.Present();
 
     // A frame that came late is not made up for.
-    next_frame = std::max<Moment>(next_frame + Seconds(1.0 / game.TargetFrameRate), std::chrono::steady_clock::now());
+    next_frame =
+        std::max<Moment>(next_frame + Seconds(1.0 / game.TargetFrameRate), std::chrono::steady_clock::now());
     std::this_thread::sleep_until(next_frame);
   }
   UpdatePresence();
@@ -79,6 +83,7 @@ void DesktopPlatform::UpdatePresence() {
   engine::Engine& game = engine::Current();
   const bool in_background = minimised_ || game.IsQuitting() || game.Use<Overlay>().SendsGameToBackground();
   if (in_background != game.IsPaused()) audio_.Suspend(in_background);
+  clock_.SetDozing(in_background);
   phone_.SetPresence(in_background, focused_);
 }
 

@@ -9,17 +9,21 @@
 namespace platform {
 namespace {
 
+constexpr int kTicksPerDoze = 12;
+
 class ThreadTicker : public engine::Ticker {
  public:
-  ThreadTicker(std::chrono::milliseconds interval, std::function<void()> tick)
-      : thread_([interval, tick = std::move(tick)](const std::stop_token& stop) {
+  ThreadTicker(std::chrono::milliseconds interval, std::function<void()> tick,
+               const std::atomic<bool>& dozing)
+      : thread_([interval, &dozing, tick = std::move(tick)](const std::stop_token& stop) {
           std::mutex mutex;
           std::condition_variable_any sleeper;
           std::unique_lock lock(mutex);
           for (auto due = std::chrono::steady_clock::now() + interval;;) {
             if (sleeper.wait_until(lock, stop, due, [&] { return stop.stop_requested(); })) return;
             tick();
-            due += interval * (1 + (std::chrono::steady_clock::now() - due) / interval);
+            due += interval *
+                   ((dozing ? kTicksPerDoze : 1) + (std::chrono::steady_clock::now() - due) / interval);
           }
         }) {}
 
@@ -42,7 +46,7 @@ engine::DateTime SystemClock::LocalNow() const {
 }
 
 std::unique_ptr<engine::Ticker> SystemClock::StartTicker(int milliseconds, std::function<void()> tick) {
-  return std::make_unique<ThreadTicker>(std::chrono::milliseconds(milliseconds), std::move(tick));
+  return std::make_unique<ThreadTicker>(std::chrono::milliseconds(milliseconds), std::move(tick), dozing_);
 }
 
 }  // namespace platform

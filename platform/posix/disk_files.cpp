@@ -33,8 +33,10 @@ engine::MappedFile DiskFiles::Map(const std::string& path) {
   if (size == 0) return {""};
   void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.Number(), 0);
   if (start == MAP_FAILED) ThrowFileError(path);
-  return {{static_cast<const char*>(start), size},
-          std::shared_ptr<void>(start, [size](void* mapping) { munmap(mapping, size); })};
+  return {
+      {static_cast<const char*>(start), size},
+      std::shared_ptr<void>(start, [size](void* mapping) { munmap(mapping, size); }),
+      [](std::string_view bytes) { madvise(const_cast<char*>(bytes.data()), bytes.size(), MADV_DONTNEED); }};
 }
 
 void DiskFiles::Write(const std::string& path, std::string_view bytes) {
