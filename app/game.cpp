@@ -8,8 +8,8 @@
 #include "engine/components.h"
 #include "foundation/fps_logger.h"
 #include "foundation/game_manager.h"
-#include "scene/scene_setup.h"
 #include "foundation/replacers.h"
+#include "scene/scene_setup.h"
 
 namespace velmora {
 
@@ -26,9 +26,11 @@ void RegisterComponents() {
   engine::RegisterComponent<Sequences>("Sequences");
 }
 
-Game::Game(engine::Platform platform, std::uint64_t seed, const std::string& debug_scene) : engine_(std::move(platform), seed) {
+Game::Game(engine::Platform platform, std::uint64_t seed, const std::string& debug_scene)
+    : engine_(std::move(platform), seed) {
   RegisterComponents();
-  engine_.Use<engine::SceneList>().Files = {debug_scene.empty() ? "main.xml" : "debug/" + debug_scene + ".xml"};
+  engine_.Use<engine::SceneList>().Files = {debug_scene.empty() ? "main.xml"
+                                                                : "debug/" + debug_scene + ".xml"};
   engine::SceneLoad(0).Activate();
   engine_.Frame(0);
   if (!GameManager::Instance().InitEnd) throw std::runtime_error("the game could not start");

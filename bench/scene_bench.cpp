@@ -38,7 +38,8 @@ BENCHMARK(BusiestBattleWithoutDrawing)->Unit(benchmark::kMillisecond)->MinTime(2
 
 void FinishedRingsWithoutDrawing(benchmark::State& state) {
   Play(state, 3, [] {
-    for (int facility = Facility::Robotcluster; facility <= Facility::StarRingFrame; ++facility) BuildAll(facility);
+    for (int facility = Facility::Robotcluster; facility <= Facility::StarRingFrame; ++facility)
+      BuildAll(facility);
   });
 }
 BENCHMARK(FinishedRingsWithoutDrawing)->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -1,14 +1,14 @@
 #include "engine/components.h"
 
-#include "engine/assets/template.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/template.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/mixing_camera.h"
 #include "engine/camera/target_group.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/audio/audio_source.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/scene_widget.h"
 #include "engine/ui/ui_camera.h"
@@ -16,7 +16,7 @@
 namespace engine {
 
 void RegisterEngineComponents() {
- RegisterRenderComponents();
+  RegisterRenderComponents();
   RegisterComponent<AudioSource>("AudioSource");
   RegisterComponent<Animator>("Animator");
   RegisterComponent<CameraDirector>("CameraDirector");

@@ -33,6 +33,8 @@ void T_FPSLogger::EachFrame() {
   time_passed_ = 0;
 }
 
-void T_FPSLogger::Show(float frames_per_second) { Get().SetText(engine::Format("FPS: {0:F}", frames_per_second)); }
+void T_FPSLogger::Show(float frames_per_second) {
+  Get().SetText(engine::Format("FPS: {0:F}", frames_per_second));
+}
 
 }  // namespace velmora

@@ -42,7 +42,8 @@ void PanelBase::FitScreen() {
   const float ratio = screen.y / screen.x;
   for (const ui::Axis axis : ui::kAxes) {
     ui::Span span;
-    if (ratio < kDesignRatio) span = {.Centre = ui::Length{0, 0.5f}, .Size = ui::Length{ui::TheStage().DesignSize()[axis]}};
+    if (ratio < kDesignRatio)
+      span = {.Centre = ui::Length{0, 0.5f}, .Size = ui::Length{ui::TheStage().DesignSize()[axis]}};
     if (ratio > kTallRatio && axis == ui::kVertical) span.Start = kCameraBand;
     CMP->SetSpan(axis, span);
   }

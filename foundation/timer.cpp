@@ -39,7 +39,8 @@ int T_Timer::TaskCount() {
   return static_cast<int>(cur_task_list_.size() + add_task_list_.size());
 }
 
-// A clock that was set back takes the due times with it, or a jump between stars would last until it caught up.
+// A clock that was set back takes the due times with it, or a jump between stars would last until it caught
+// up.
 double T_Timer::ReadClock() {
   const double now = clock_.UtcSeconds();
   if (now < last_reading_) {

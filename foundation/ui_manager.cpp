@@ -29,7 +29,9 @@ void UIManager::Init() {
   OnUpdata();
 }
 
-void UIManager::RegisterPanel(const std::string& panel_name, PanelMaker make) { makers_[panel_name] = std::move(make); }
+void UIManager::RegisterPanel(const std::string& panel_name, PanelMaker make) {
+  makers_[panel_name] = std::move(make);
+}
 
 PanelBase* UIManager::ShowPanel(const std::string& panel_name) {
   if (!makers_.contains(panel_name)) throw std::invalid_argument("there is no panel " + panel_name);
@@ -52,7 +54,8 @@ void UIManager::OnUpdata() {
 
 // Buttons have a source of their own, so that a click never cuts off a page's or a purchase's sound.
 void UIManager::PlaySound(const std::string& clip_name, float volume) {
-  if (!speaker_) speaker_ = &engine::GetOrAddComponent<engine::AudioSource>(engine::SceneRoot().AddChild("UISound"));
+  if (!speaker_)
+    speaker_ = &engine::GetOrAddComponent<engine::AudioSource>(engine::SceneRoot().AddChild("UISound"));
   speaker_->Clip = AudioManager::GetClip(clip_name);
   speaker_->SetVolume(volume);
   speaker_->Play();

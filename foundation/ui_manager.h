@@ -13,7 +13,7 @@
 namespace engine {
 class AudioSource;
 class Bundle;
-}
+}  // namespace engine
 
 namespace velmora {
 

@@ -84,7 +84,9 @@ void CamManager::MovePlanetView(int distance, float seconds) {
   }
 }
 
-void CamManager::ChangeShipCam(std::string_view bool_value, bool is_show) { Ani->SetBool(bool_value, is_show); }
+void CamManager::ChangeShipCam(std::string_view bool_value, bool is_show) {
+  Ani->SetBool(bool_value, is_show);
+}
 
 void CamManager::RstShipCam() {
   if (Ani->Owner().IsActive()) {

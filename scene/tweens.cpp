@@ -11,8 +11,8 @@ Tween TweenFloat(const Object& owner, const MaterialPtr& material, const std::st
       target, seconds);
 }
 
-Tween TweenColor(const Object& owner, const MaterialPtr& material, const std::string& name, const Color& target,
-                 float seconds) {
+Tween TweenColor(const Object& owner, const MaterialPtr& material, const std::string& name,
+                 const Color& target, float seconds) {
   return TweenValue(
       &owner, [=] { return material->GetColor(name); },
       [=](const Color& value) { material->SetColor(name, value); }, target, seconds);

@@ -13,7 +13,9 @@ constexpr int kKeepTappingTip = 0;
 
 void TrackStep(const std::string& step) { Data().Analytics().Track("step", {{"curStep", step}}); }
 
-void ShowPlanetView() { CamManager::Instance().ChangeCamState(CamManager::kPlanetView, Record().CurCamIndex); }
+void ShowPlanetView() {
+  CamManager::Instance().ChangeCamState(CamManager::kPlanetView, Record().CurCamIndex);
+}
 
 }  // namespace
 

@@ -11,8 +11,8 @@
 namespace velmora {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Bonuses, id, count)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BulletinData, id, title, content, bonuses, start_time, end_time,
-                                                is_ack, is_forever)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BulletinData, id, title, content, bonuses, start_time,
+                                                end_time, is_ack, is_forever)
 
 namespace {
 
@@ -41,7 +41,8 @@ void Merge(const BulletinPackage& mail, bool honour_forever, DataManager& state)
       std::erase_if(state.AllBulletinInfo, [&](const BulletinInfo& shown) { return shown.ID == notice.id; });
     } else if (!listed && (in_window || (honour_forever && notice.is_forever))) {
       state.AllBulletinData.push_back(notice);
-      state.AllBulletinInfo.push_back({notice.id, notice.title, notice.content, notice.start_time, notice.end_time});
+      state.AllBulletinInfo.push_back(
+          {notice.id, notice.title, notice.content, notice.start_time, notice.end_time});
     }
   }
 }
@@ -49,7 +50,8 @@ void Merge(const BulletinPackage& mail, bool honour_forever, DataManager& state)
 }  // namespace
 
 void DataManager::GetBulletinData(MailLink& mail) {
-  mail.FetchMail([](const std::string& mails_json) { Instance().GetBulletinSuc(mails_json); }, GetBulletinFail);
+  mail.FetchMail([](const std::string& mails_json) { Instance().GetBulletinSuc(mails_json); },
+                 GetBulletinFail);
 }
 
 void DataManager::GetBulletinSuc(const std::string& mails_json) {

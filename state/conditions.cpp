@@ -13,7 +13,8 @@ Condition Flag(bool PlayerData::*flag) {
 }
 
 Condition CultureFlag(int civilisation, bool Info_Culture::*flag) {
-  return {[=](Game game) { return game.AllCulture[civilisation]->*flag; }, {{Reference::kCivilisation, civilisation}}};
+  return {[=](Game game) { return game.AllCulture[civilisation]->*flag; },
+          {{Reference::kCivilisation, civilisation}}};
 }
 
 }  // namespace
@@ -23,20 +24,24 @@ Condition Bought(int project) {
 }
 
 Condition Upgraded(int upgrade) {
-  return {[=](Game game) { return game.AllUpgradeItemInfo[upgrade].IsOwn; }, {{Reference::kUpgrade, upgrade}}};
+  return {[=](Game game) { return game.AllUpgradeItemInfo[upgrade].IsOwn; },
+          {{Reference::kUpgrade, upgrade}}};
 }
 
 Condition UpgradeRevealed(int upgrade) {
-  return {[=](Game game) { return game.AllUpgradeItemInfo[upgrade].IsActive; }, {{Reference::kUpgrade, upgrade}}};
+  return {[=](Game game) { return game.AllUpgradeItemInfo[upgrade].IsActive; },
+          {{Reference::kUpgrade, upgrade}}};
 }
 
 Condition Built(int facility, int units) {
-  return {[=](Game game) { return game.FacilityAt(facility).CurCount >= units; }, {{Reference::kFacility, facility}}};
+  return {[=](Game game) { return game.FacilityAt(facility).CurCount >= units; },
+          {{Reference::kFacility, facility}}};
 }
 
 Condition Complete(int facility) {
-  return {[=](Game game) { return game.FacilityAt(facility).CurCount >= game.FacilityAt(facility).NeedValue; },
-          {{Reference::kFacility, facility}}};
+  return {
+      [=](Game game) { return game.FacilityAt(facility).CurCount >= game.FacilityAt(facility).NeedValue; },
+      {{Reference::kFacility, facility}}};
 }
 
 Condition FacilityShown(int facility) {
@@ -52,11 +57,14 @@ Condition ArrivedAt(int star) {
 }
 
 Condition PlanetsUnlocked(int planets) {
-  return {[=](Game game) { return !GameManager::Instance().IsOpenAdv || game.CurData->CurUnlockPlanetNum >= planets; }};
+  return {[=](Game game) {
+    return !GameManager::Instance().IsOpenAdv || game.CurData->CurUnlockPlanetNum >= planets;
+  }};
 }
 
 Condition RowShown(int chat_row) {
-  return {[=](Game game) { return game.AllChatItemInfo[chat_row]->IsShow; }, {{Reference::kChatRow, chat_row}}};
+  return {[=](Game game) { return game.AllChatItemInfo[chat_row]->IsShow; },
+          {{Reference::kChatRow, chat_row}}};
 }
 
 Condition OnStarMap(int entry) {
@@ -71,7 +79,8 @@ Condition Dead(int civilisation) { return CultureFlag(civilisation, &Info_Cultur
 Condition Attacking(int civilisation) { return CultureFlag(civilisation, &Info_Culture::IsAttacking); }
 
 Condition Quiet(int civilisation) {
-  return Dead(civilisation) || (!Attacking(civilisation) && !CultureFlag(civilisation, &Info_Culture::IsUnderAttack));
+  return Dead(civilisation) ||
+         (!Attacking(civilisation) && !CultureFlag(civilisation, &Info_Culture::IsUnderAttack));
 }
 
 Condition EnergyAbove(double energy) {

@@ -49,7 +49,8 @@ void DataManager::Init() {
   RearmRobotLosses();
   UpgradeOldSave();
   CurData->IsStart = false;
-  if (const auto [option, answer, delay] = CurData->DelayInfo; delay != 0) SetDelayAction(option, answer, delay);
+  if (const auto [option, answer, delay] = CurData->DelayInfo; delay != 0)
+    SetDelayAction(option, answer, delay);
   GetPlayerChoice();
 }
 
@@ -89,7 +90,8 @@ void DataManager::UpgradeOldSave() {
   // Such a save counted its unlocked planets in CurUnlockIndex.
   if (data.CurUnlockPlanetNum == 3) {
     if (data.CurUnlockIndex == -1) data.CurUnlockPlanetNum = 10;
-    if (data.CurUnlockIndex >= 0 && data.CurUnlockIndex <= 3) data.CurUnlockPlanetNum = 6 + data.CurUnlockIndex;
+    if (data.CurUnlockIndex >= 0 && data.CurUnlockIndex <= 3)
+      data.CurUnlockPlanetNum = 6 + data.CurUnlockIndex;
     if (data.CurUnlockIndex == -2 && CurStarIndex >= 4) data.CurUnlockPlanetNum = CurStarIndex;
   }
   constexpr int kFirstUnlockRow = 1009;

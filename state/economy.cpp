@@ -68,7 +68,8 @@ void DataManager::UpdataRate() {
   }
   data.CurRates = CurRatas;
   ClickMultiple = std::clamp(ClickMultiple - engine::FrameSeconds() / 5, 1.0F, 10.0F);
-  TotalRates = (BuildRates + data.ExtraRate) * ClickMultiple * data.ExtraMultiple * data.ADVMultiple * data.ADVRestartMultiple;
+  TotalRates = (BuildRates + data.ExtraRate) * ClickMultiple * data.ExtraMultiple * data.ADVMultiple *
+               data.ADVRestartMultiple;
   GrantPassed(*this, kRateMilestones, TotalRates);
 }
 

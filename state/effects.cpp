@@ -15,18 +15,30 @@ Effect Switch(void (DataManager::*operation)(int, bool), Reference row, bool on)
 }  // namespace
 
 Effect Project(int id) { return Switch(&DataManager::ShowPlanItem, {Reference::kRevealedProject, id}, true); }
-Effect WithdrawProject(int id) { return Switch(&DataManager::ShowPlanItem, {Reference::kProject, id}, false); }
+Effect WithdrawProject(int id) {
+  return Switch(&DataManager::ShowPlanItem, {Reference::kProject, id}, false);
+}
 Effect Upgrade(int id) { return Switch(&DataManager::ShowUpgradeItem, {Reference::kUpgrade, id}, true); }
-Effect WithdrawUpgrade(int id) { return Switch(&DataManager::ShowUpgradeItem, {Reference::kUpgrade, id}, false); }
-Effect ShowFacility(int row) { return Switch(&DataManager::ShowBuildItem, {Reference::kFacilityRow, row}, true); }
-Effect HideFacility(int row) { return Switch(&DataManager::ShowBuildItem, {Reference::kFacilityRow, row}, false); }
+Effect WithdrawUpgrade(int id) {
+  return Switch(&DataManager::ShowUpgradeItem, {Reference::kUpgrade, id}, false);
+}
+Effect ShowFacility(int row) {
+  return Switch(&DataManager::ShowBuildItem, {Reference::kFacilityRow, row}, true);
+}
+Effect HideFacility(int row) {
+  return Switch(&DataManager::ShowBuildItem, {Reference::kFacilityRow, row}, false);
+}
 Effect StarMap(int entry) { return Switch(&DataManager::ShowStarMap, {Reference::kStarMap, entry}, true); }
 Effect Log(int entry) { return Switch(&DataManager::ShowloggerItem, {Reference::kLog, entry}, true); }
 Effect StarChild(int id) { return Switch(&DataManager::ShowCollectItem, {Reference::kStarChild, id}, true); }
-Effect Civilisation(int id) { return Switch(&DataManager::ShowCulture, {Reference::kCivilisation, id}, true); }
+Effect Civilisation(int id) {
+  return Switch(&DataManager::ShowCulture, {Reference::kCivilisation, id}, true);
+}
 Effect Tip(int id) { return Switch(&DataManager::ShowTip, {Reference::kTip, id}, true); }
 Effect TipOff(int id) { return Switch(&DataManager::ShowTip, {Reference::kTip, id}, false); }
-Effect Goto(int chat_row) { return Switch(&DataManager::ShowChatItem, {Reference::kNextRow, chat_row}, true); }
+Effect Goto(int chat_row) {
+  return Switch(&DataManager::ShowChatItem, {Reference::kNextRow, chat_row}, true);
+}
 
 Effect DismissCivilisations() { return Effect(&DataManager::DismissCultures); }
 

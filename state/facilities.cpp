@@ -34,9 +34,13 @@ const Item_Project& DataManager::FacilityAt(int row) const {
   return static_cast<const Item_Project&>(record);
 }
 
-Item_Project& DataManager::FacilityAt(int row) { return const_cast<Item_Project&>(std::as_const(*this).FacilityAt(row)); }
+Item_Project& DataManager::FacilityAt(int row) {
+  return const_cast<Item_Project&>(std::as_const(*this).FacilityAt(row));
+}
 
-void DataManager::SetFacilityCount(int row, int count) { FacilityAt(row).CurCount = CurData->CurBuildCounts[row] = count; }
+void DataManager::SetFacilityCount(int row, int count) {
+  FacilityAt(row).CurCount = CurData->CurBuildCounts[row] = count;
+}
 
 void DataManager::RefreshBuildItemCostAndMax(Item_Project& facility, int row) {
   facility.CurCount = std::max(facility.CurCount, 0);
@@ -65,7 +69,8 @@ void DataManager::DoomRobot() {
 }
 
 void DataManager::RearmRobotLosses() {
-  for (int loss = 1; loss <= CurData->NeedDesRobotNum; ++loss) After(15 * loss, [this] { OnLoadRobotLossTimer(); });
+  for (int loss = 1; loss <= CurData->NeedDesRobotNum; ++loss)
+    After(15 * loss, [this] { OnLoadRobotLossTimer(); });
 }
 
 void DataManager::OnRobotLossTimer() {

@@ -28,7 +28,8 @@ Effect SlideTip() {
 Effect Offer(int facility, const std::map<int, int>& count_by_star) {
   return Effect([=](Game game) {
     const auto count = count_by_star.find(game.CurStarIndex);
-    if (count != count_by_star.end() && count->second == game.FacilityAt(facility).CurCount) game.ShowAdvMul();
+    if (count != count_by_star.end() && count->second == game.FacilityAt(facility).CurCount)
+      game.ShowAdvMul();
   });
 }
 

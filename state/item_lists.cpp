@@ -1,6 +1,6 @@
-// Builds the full lists from the tables and the record. A list is refilled in place, so its records never move.
-// Only the flags that are facts (revealed, owned, built) are read from the record. The others are derived again,
-// because a save can fall between a change and the frame step that derives them.
+// Builds the full lists from the tables and the record. A list is refilled in place, so its records never
+// move. Only the flags that are facts (revealed, owned, built) are read from the record. The others are
+// derived again, because a save can fall between a change and the frame step that derives them.
 #include <stdexcept>
 
 #include "foundation/panel_base.h"
@@ -148,12 +148,20 @@ void DataManager::InitAllStarMap() {
 
 void DataManager::InitAchieve() {
   Refill<AchievementData>(AllAchieve, [&](Item_Achievement& achievement, const AchievementData& row) {
-    achievement = {row.ID, row.ResURL, row.IconURL, row.Title, row.Content, row.IsTitle, CurData->AchieveUnlockInfo[row.ID]};
+    achievement = {row.ID,
+                   row.ResURL,
+                   row.IconURL,
+                   row.Title,
+                   row.Content,
+                   row.IsTitle,
+                   CurData->AchieveUnlockInfo[row.ID]};
   });
 }
 
 void DataManager::InitUnlockInfo() {
-  Refill<ChapUnlock>(AllUnlockInfo, [](Info_Unlock& step, const ChapUnlock& row) { step = {row.ID, row.Title, row.UnlockValue}; });
+  Refill<ChapUnlock>(AllUnlockInfo, [](Info_Unlock& step, const ChapUnlock& row) {
+    step = {row.ID, row.Title, row.UnlockValue};
+  });
 }
 
 void DataManager::ResetPlanList() {

@@ -94,12 +94,13 @@ void DataManager::RefreshLoggerItemTextInfo() {
 
 void DataManager::InitStarInfos() {
   AllStarInfos.resize(RowCount<StarInfo>());
-  for (int id = 0; std::string& text : AllStarInfos) text = ToLanguageText(RowAt<StarInfo>(id++).StarInfoString);
+  for (int id = 0; std::string & text : AllStarInfos)
+    text = ToLanguageText(RowAt<StarInfo>(id++).StarInfoString);
 }
 
 void DataManager::InitTipInfos() {
   AllTipInfos.resize(RowCount<TipInfo>());
-  for (int id = 0; std::string& text : AllTipInfos) {
+  for (int id = 0; std::string & text : AllTipInfos) {
     const auto& row = RowAt<TipInfo>(id++);
     text = WithInserts(row.Info, row);
   }

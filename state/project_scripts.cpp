@@ -48,12 +48,14 @@ constexpr Side kThirdWay{false, "嬗变"};
 void ReportChoice(Game game, int star, Side side) {
   constexpr int kLastReportedChoice = 5;
   game.UpLoadChoiceEvent(side.IsReaping);
-  if (star <= kLastReportedChoice) game.Analytics().Track("bigChoice", {{"curChoice", engine::Format("开始抉择{0}", star)}});
-  game.Analytics().SendEvent("brakka_game_scenemap",
-                             {{"sceneid", game.CurData->SceneId()},
-                              {"sceneresult", "结束"},
-                              {"score", side.Result},
-                              {"costtime", static_cast<std::int64_t>(SecondsSince(game.CurData->RoundStartTime))}});
+  if (star <= kLastReportedChoice)
+    game.Analytics().Track("bigChoice", {{"curChoice", engine::Format("开始抉择{0}", star)}});
+  game.Analytics().SendEvent(
+      "brakka_game_scenemap",
+      {{"sceneid", game.CurData->SceneId()},
+       {"sceneresult", "结束"},
+       {"score", side.Result},
+       {"costtime", static_cast<std::int64_t>(SecondsSince(game.CurData->RoundStartTime))}});
 }
 
 // The big choice of a star: the planet's sequence runs for `seconds`, and the story goes on at `chat_row`.

@@ -1,5 +1,5 @@
-// The three save files in the data folder. Whatever fails, a file is either its old self or its new self, and one
-// that could not be read is kept as "<name>.unreadable-1" (-2, ...) before anything takes its place.
+// The three save files in the data folder. Whatever fails, a file is either its old self or its new self, and
+// one that could not be read is kept as "<name>.unreadable-1" (-2, ...) before anything takes its place.
 #pragma once
 
 #include <memory>

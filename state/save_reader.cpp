@@ -30,10 +30,12 @@ void Read(const Json& json, const char* key, T& value, Range range) {
     Read(json, key, number, range);
     value = static_cast<T>(number);
   } else if constexpr (std::is_arithmetic_v<T>) {
-    Require(std::integral<T> ? json.is_number_integer() : json.is_number(), key, "is not a number of its kind");
+    Require(std::integral<T> ? json.is_number_integer() : json.is_number(), key,
+            "is not a number of its kind");
     const auto number = json.get<double>();
     Require(number >= range.Min && number <= range.Max, key, "is out of range");
-    if constexpr (std::integral<T>) Require(std::in_range<T>(json.get<std::int64_t>()), key, "is out of range");
+    if constexpr (std::integral<T>)
+      Require(std::in_range<T>(json.get<std::int64_t>()), key, "is out of range");
     value = json.get<T>();
   } else if constexpr (std::ranges::range<T>) {
     Require(json.is_array(), key, "is not a list");
@@ -48,7 +50,8 @@ void Read(const Json& json, const char* key, T& value, Range range) {
   } else {
     Require(json.is_object(), key, "is not a record");
     VisitFields(value, [&](const char* field_key, auto& field, Range field_range) {
-      if (const auto found = json.find(field_key); found != json.end()) Read(*found, field_key, field, field_range);
+      if (const auto found = json.find(field_key); found != json.end())
+        Read(*found, field_key, field, field_range);
     });
   }
 }

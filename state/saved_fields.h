@@ -9,8 +9,8 @@
 
 namespace velmora::save {
 
-// What a loaded number may be. The limits lie far beyond any real game, and keep every sum and product that the
-// game forms of them finite.
+// What a loaded number may be. The limits lie far beyond any real game, and keep every sum and product that
+// the game forms of them finite.
 struct Range {
   double Min;
   double Max;

@@ -10,7 +10,8 @@ namespace {
 
 template <class Row>
 void Grow(auto& list, auto starting_value) {
-  while (std::ssize(list) < RowCount<Row>()) list.push_back(starting_value(RowAt<Row>(static_cast<int>(list.size()))));
+  while (std::ssize(list) < RowCount<Row>())
+    list.push_back(starting_value(RowAt<Row>(static_cast<int>(list.size()))));
 }
 
 template <class Row>
@@ -25,7 +26,9 @@ void GrowSavedLists(PlayerData& data) {
   const auto archived = [](const auto& row) { return Boolen{{row.IsShow, row.IsShow}}; };
   Grow<PlanItemData>(data.ItemPlanInfos, for_sale);
   Grow<UpgradeItemData>(data.ItemUpgradeInfos, for_sale);
-  Grow<BuildItemData>(data.ItemBuildInfos, [](const auto& row) { return Boolen{{row.IsShow, row.IsActive, true, false}}; });
+  Grow<BuildItemData>(data.ItemBuildInfos, [](const auto& row) {
+    return Boolen{{row.IsShow, row.IsActive, true, false}};
+  });
   Grow<BuildItemData>(data.CurRates, [](const auto& row) { return row.OutPut; });
   Pad<BuildItemData>(data.CurBuildCounts);
   Grow<ChatItemData>(data.ItemChatInfos, [](const auto& row) { return row.IsShow; });

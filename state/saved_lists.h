@@ -5,8 +5,8 @@
 
 namespace velmora {
 
-// Gives every row that a list lacks its starting value: all rows in a new game or round, and in an older save the
-// rows that were added since.
+// Gives every row that a list lacks its starting value: all rows in a new game or round, and in an older save
+// the rows that were added since.
 void GrowSavedLists(PlayerData& data);
 
 // Appends a fresh civilisation for every table row that the record lacks.

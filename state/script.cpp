@@ -39,7 +39,8 @@ Effect& Effect::operator=(const Effect&) = default;
 Effect::~Effect() = default;
 
 Effect If(const Condition& condition, const Effect& then, const Effect& otherwise) {
-  return Effect([holds = condition.Holds, then, otherwise](DataManager& game) { (holds(game) ? then : otherwise)(game); },
+  return Effect([holds = condition.Holds, then,
+                 otherwise](DataManager& game) { (holds(game) ? then : otherwise)(game); },
                 Join(Join(condition.Names, then.Names()), otherwise.Names()));
 }
 

@@ -1,6 +1,6 @@
 // The grammar of the game's scripts. A script is a row of effects (effects.h), some of them under conditions
-// (conditions.h). Neither holds any state, and both tell which table rows they name, so that the content check
-// can read a script without running it.
+// (conditions.h). Neither holds any state, and both tell which table rows they name, so that the content
+// check can read a script without running it.
 #pragma once
 
 #include <functional>

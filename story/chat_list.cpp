@@ -1,4 +1,5 @@
-// The visible chat: the table's shown rows, the player's answers, the system lines and the offline line, merged by id.
+// The visible chat: the table's shown rows, the player's answers, the system lines and the offline line,
+// merged by id.
 #include <algorithm>
 #include <stdexcept>
 
@@ -52,10 +53,11 @@ std::unique_ptr<ItemInfoBase> MakeRecord(const ChatItemData& row) {
   return record;
 }
 
-// Puts the record before the first one with a larger id, looking from position `from` on, and returns its position.
-// The offline line can stand out of order, so this is no binary search.
+// Puts the record before the first one with a larger id, looking from position `from` on, and returns its
+// position. The offline line can stand out of order, so this is no binary search.
 std::ptrdiff_t Insert(ChatList& chat, ItemInfoBase& record, std::ptrdiff_t from = 0) {
-  const auto later = std::find_if(chat.begin() + from, chat.end(), [&](const ItemInfoBase* listed) { return listed->ID > record.ID; });
+  const auto later = std::find_if(chat.begin() + from, chat.end(),
+                                  [&](const ItemInfoBase* listed) { return listed->ID > record.ID; });
   const std::ptrdiff_t position = later - chat.begin();
   chat.insert(later, &record);
   record.IsInCur = true;
@@ -89,8 +91,9 @@ void DataManager::SetChatRowShown(int index, bool show) {
   CurData->ItemChatInfos[index] = show;
 }
 
-void DataManager::AddChatImport(const std::string& info, ItemType type, int insert_index, const std::string& culture,
-                                const std::string& tag, const std::string& tag_info, const std::string& obit) {
+void DataManager::AddChatImport(const std::string& info, ItemType type, int insert_index,
+                                const std::string& culture, const std::string& tag,
+                                const std::string& tag_info, const std::string& obit) {
   const auto open = [&](auto& line, int id, std::string_view look) {
     line.ID = id;
     line.CurType = type;

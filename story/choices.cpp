@@ -12,7 +12,8 @@ namespace {
 constexpr auto kModeOne = &PlayerData::IsChoiceModeOne;
 constexpr auto kThirdChoice = &PlayerData::Is3rdChoice;
 
-// The first option, the rows that the three lead to, the seconds until the default answer, and what each sets.
+// The first option, the rows that the three lead to, the seconds until the default answer, and what each
+// sets.
 // clang-format off
 constexpr Choice kChoices[] = {
     {13, {17, 17, 17}, 3},
@@ -49,7 +50,8 @@ constexpr Choice kChoices[] = {
 };
 // clang-format on
 
-constexpr Fold kFolds[] = {{140}, {237}, {321}, {494}, {696}, {730}, {871}, {1074}, {1079}, {1139}, {1477}, {1656}, {1941}, {2106}, {2580, 3}, {2685}, {3420}, {3682}};
+constexpr Fold kFolds[] = {{140},  {237},  {321},  {494},  {696},  {730},     {871},  {1074}, {1079},
+                           {1139}, {1477}, {1656}, {1941}, {2106}, {2580, 3}, {2685}, {3420}, {3682}};
 
 }  // namespace
 

@@ -32,8 +32,10 @@ TagRule::TagRule(int tag) : Pick([=](const DataManager&) { return tag; }) {
 }
 
 TagRule::TagRule(const Condition& condition, const TagRule& then, const TagRule& otherwise)
-    : Pick([=](const DataManager& game) { return (condition(game) ? then : otherwise).Pick(game); }), Names(condition.Names) {
-  for (const TagRule* rule : {&then, &otherwise}) Names.insert(Names.end(), rule->Names.begin(), rule->Names.end());
+    : Pick([=](const DataManager& game) { return (condition(game) ? then : otherwise).Pick(game); }),
+      Names(condition.Names) {
+  for (const TagRule* rule : {&then, &otherwise})
+    Names.insert(Names.end(), rule->Names.begin(), rule->Names.end());
 }
 
 const std::map<int, std::array<TagRule, kMostTags>>& TagRules() {

@@ -19,7 +19,8 @@ const Info_EndCredits* DataManager::GetCurEndCreditsInfo() {
   const int ending = CurEndCreditIndex;
   if (ending < 0 || ending >= std::ssize(AllEndCredits)) return nullptr;
   Analytics().SendStat("Ending_" + std::to_string(ending));
-  Analytics().Track("end", {{"curEnd", ending < std::ssize(kReportedNames) ? kReportedNames[ending] : "未知"}});
+  Analytics().Track("end",
+                    {{"curEnd", ending < std::ssize(kReportedNames) ? kReportedNames[ending] : "未知"}});
   return &AllEndCredits[ending];
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 using F = Facility;
 
-Condition RingComplete() { return Complete(F::StarRingRelayPoint) && Complete(F::StarRingReactor) && Complete(F::StarRingFrame); }
+Condition RingComplete() {
+  return Complete(F::StarRingRelayPoint) && Complete(F::StarRingReactor) && Complete(F::StarRingFrame);
+}
 
 }  // namespace
 

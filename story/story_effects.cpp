@@ -26,7 +26,9 @@ Effect StarText(int id) {
 }
 
 Effect DefaultAnswer(const Choice& choice) {
-  return Effect([=](Game game) { game.SetDelayAction(choice.LastOption(), choice.Branches.back(), choice.SecondsToAnswer); });
+  return Effect([=](Game game) {
+    game.SetDelayAction(choice.LastOption(), choice.Branches.back(), choice.SecondsToAnswer);
+  });
 }
 
 Effect Checkpoint() { return Effect(&DataManager::SaveRevertData); }

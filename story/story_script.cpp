@@ -1,4 +1,5 @@
-// What showing each chat row does. The third option of every choice also arms its default answer (choices.cpp).
+// What showing each chat row does. The third option of every choice also arms its default answer
+// (choices.cpp).
 #include "state/conditions.h"
 #include "story/scripts.h"
 #include "story/story_effects.h"
@@ -7,7 +8,9 @@ namespace velmora::script {
 namespace {
 
 // The best ending: few reapings, and the peoples who were spared are alive to help.
-Condition FriendsCome() { return !Reaped(4) && !Dead(5) && OnStarMap(17) && !Dead(6) && !Dead(9) && OnStarMap(5); }
+Condition FriendsCome() {
+  return !Reaped(4) && !Dead(5) && OnStarMap(17) && !Dead(6) && !Dead(9) && OnStarMap(5);
+}
 
 ScriptTable RowEffects() {
   // clang-format off

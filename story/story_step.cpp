@@ -10,7 +10,8 @@ namespace velmora {
 using chat_link::kFirstStoryRow;
 
 void DataManager::InitGates() {
-  for (const auto& [row, gate] : script::Gates()) ChatItemStateBack[row] = [this, &gate = gate] { return gate(*this); };
+  for (const auto& [row, gate] : script::Gates())
+    ChatItemStateBack[row] = [this, &gate = gate] { return gate(*this); };
 }
 
 void DataManager::ShowChatItem(int index, bool show) {
@@ -47,22 +48,26 @@ void DataManager::UpdataActions() {
 
 void DataManager::StepRow(int row) {
   const int link = AllChatItemInfo[row]->NextID;
-  const auto leads_to = [&](int next) { return AllChatItemInfo[row]->IsShow && !AllChatItemInfo.at(next)->IsShow; };
+  const auto leads_to = [&](int next) {
+    return AllChatItemInfo[row]->IsShow && !AllChatItemInfo.at(next)->IsShow;
+  };
   if (link >= 0) {
     if (!is_reg_ && leads_to(link)) ScheduleStep([this, link] { ShowChatItem(link, true); });
   } else if (link == chat_link::kNext) {
     // A purchase may move the story meanwhile; the step then goes on from there.
-    if (!is_reg_ && leads_to(row + 1)) ScheduleStep([this] { ShowChatItem(CurData->CurChatIndex + 1, true); });
+    if (!is_reg_ && leads_to(row + 1))
+      ScheduleStep([this] { ShowChatItem(CurData->CurChatIndex + 1, true); });
   } else if (link == chat_link::kNextAtOnce) {
     if (leads_to(row + 1)) ShowChatItem(row + 1, true);
   } else if (chat_link::IsGate(link)) {
     const auto gate = ChatItemStateBack.find(row);
-    if (gate == ChatItemStateBack.end() || gate->second()) ShowChatItem(chat_link::GateTarget(row, link), true);
+    if (gate == ChatItemStateBack.end() || gate->second())
+      ShowChatItem(chat_link::GateTarget(row, link), true);
   }
 }
 
-// Rows 0 to 3 follow each other. Rows 4 to 7 give way to the story as soon as the player has tapped, and two of them
-// pause for that. Row 8 starts over.
+// Rows 0 to 3 follow each other. Rows 4 to 7 give way to the story as soon as the player has tapped, and two
+// of them pause for that. Row 8 starts over.
 void DataManager::StepIntro(int row) {
   const auto shown = [&](int id) { return AllChatItemInfo[id]->IsShow; };
   if (row == 0 && !shown(0)) ShowChatItem(0, true);

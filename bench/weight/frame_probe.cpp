@@ -23,7 +23,9 @@ namespace {
 
 constexpr double kPressAt = 8, kWarmUp = 10, kMeasured = 20;
 
-double Now() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+double Now() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 template <class Function>
@@ -77,7 +79,8 @@ class Probe {
     getrusage(RUSAGE_SELF, &usage);
     const char* started = std::getenv("PROBE_STARTED");
     std::printf("first=%.3f peak=%.0f busy=%.2f", started ? first_frame_ - std::strtod(started, nullptr) : 0,
-                static_cast<double>(usage.ru_maxrss) / 1024, (ProcessorSeconds() - processor_before_) / kMeasured * 100);
+                static_cast<double>(usage.ru_maxrss) / 1024,
+                (ProcessorSeconds() - processor_before_) / kMeasured * 100);
     if (const std::size_t count = milliseconds_.size(); count > 0) {
       std::ranges::sort(milliseconds_);
       std::printf(" median=%.2f mean=%.2f slowest=%.2f", milliseconds_[count / 2],

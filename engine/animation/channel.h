@@ -23,7 +23,8 @@ class Channel {
  private:
   enum class Kind { Position, Rotation, Scale, Active, Numbers };
 
-  Channel(Node& node, Kind kind, std::span<float> numbers = {}) : node_(&node), kind_(kind), numbers_(numbers) {}
+  Channel(Node& node, Kind kind, std::span<float> numbers = {})
+      : node_(&node), kind_(kind), numbers_(numbers) {}
 
   Handle<Node> node_;
   Kind kind_;

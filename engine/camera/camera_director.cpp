@@ -26,7 +26,8 @@ void CameraDirector::Direct() {
 
   shot_ = live->CurrentShot();
   blend_left_ = glm::max(blend_left_ - FrameSeconds(), 0.0f);
-  if (blend_left_ > 0) shot_ = Blend(blend_from_, shot_, Eased(Ease::InOutCubic, 1 - blend_left_ / live->BlendTime));
+  if (blend_left_ > 0)
+    shot_ = Blend(blend_from_, shot_, Eased(Ease::InOutCubic, 1 - blend_left_ / live->BlendTime));
 
   Owner().SetPosition(shot_.Position);
   Owner().SetRotation(shot_.Rotation);

@@ -15,7 +15,8 @@ Vec3 Dolly::Point() const {
   const float t = place - static_cast<float>(stretch);
   const auto at = [&](int step) { return Path[std::clamp(stretch + step, 0, last)]; };
   const Vec3 a = at(-1), b = at(0), c = at(1), d = at(2);
-  return Offset + b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+  return Offset + b +
+         0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
 }
 
 Shot VirtualCamera::CurrentShot() const {

@@ -80,7 +80,8 @@ void Physics::TakeSweeps(LayerMask touched) {
 
     const float radius = collider->WorldRadius();
     const Vec3 move = center - from;
-    const Sweep sweep{from, move, radius, radius + glm::length(move), MaskOf(collider->Owner().Layer), collider};
+    const Sweep sweep{from,    move, radius, radius + glm::length(move), MaskOf(collider->Owner().Layer),
+                      collider};
     if (collider->Touches) triggers_.push_back(sweep);
     if (sweep.Layer & touched) obstacles_.push_back(sweep);
   }
@@ -95,7 +96,8 @@ void Physics::FindEntries(const Sweep& trigger) {
   for (const Sweep& other : obstacles_) {
     // Nearly every pair ends at one of these two lines.
     const float reach = trigger.Reach + other.Reach;
-    if (std::abs(trigger.From.y - other.From.y) > reach || std::abs(trigger.From.x - other.From.x) > reach) continue;
+    if (std::abs(trigger.From.y - other.From.y) > reach || std::abs(trigger.From.x - other.From.x) > reach)
+      continue;
     if (!(shape.Touches & other.Layer) || other.Shape == &shape) continue;
 
     const Vec3 offset = trigger.From - other.From;

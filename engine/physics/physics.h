@@ -22,7 +22,8 @@ struct RayHit {
 class Physics : public System {
  public:
   // The nearest collider on `layers`, leaving out those that the ray starts in. `direction` has length 1.
-  std::optional<RayHit> Raycast(const Vec3& origin, const Vec3& direction, float reach, LayerMask layers) const;
+  std::optional<RayHit> Raycast(const Vec3& origin, const Vec3& direction, float reach,
+                                LayerMask layers) const;
 
   void Step(Phase phase) override;
 

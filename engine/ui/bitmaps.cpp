@@ -38,7 +38,8 @@ Bitmap CornerMask::Draw() const {
       float coverage = covered(outside);
       if (What == Kind::Stroke) coverage -= covered(outside + width);
       if (What == Kind::Outside) coverage = 1 - coverage;
-      if (What == Kind::Glow) coverage = (1 - coverage) * std::pow(std::clamp(1 - outside / width, 0.f, 1.f), 2.4f);
+      if (What == Kind::Glow)
+        coverage = (1 - coverage) * std::pow(std::clamp(1 - outside / width, 0.f, 1.f), 2.4f);
       bitmap.Pixels.push_back(static_cast<std::uint8_t>(std::lround(coverage * 255)));
     }
   }
@@ -55,14 +56,16 @@ Bitmap ScalePicture(const Picture& picture, const PictureFit& fit) {
   const glm::ivec2 size = stretch ? box : glm::ivec2(glm::round(own * std::min(ratios.x, ratios.y)));
   if (size.x <= 0 || size.y <= 0) return {};
 
-  Bitmap bitmap{size, (box - size) / 2, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
-  stbir_resize_uint8_generic(picture.Pixels.data(), picture.Width, picture.Height, 0, bitmap.Pixels.data(), size.x,
-                             size.y, 0, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_CATMULLROM,
+  Bitmap bitmap{size, (box - size) / 2,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
+  stbir_resize_uint8_generic(picture.Pixels.data(), picture.Width, picture.Height, 0, bitmap.Pixels.data(),
+                             size.x, size.y, 0, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_CATMULLROM,
                              STBIR_COLORSPACE_LINEAR, nullptr);
   RoundCorners(bitmap, std::min({radius, size.x / 2, size.y / 2}));
   for (std::size_t at = 0; at < bitmap.Pixels.size(); at += 4) {
     std::uint8_t* pixel = &bitmap.Pixels[at];
-    if (grey) std::fill_n(pixel, 3, static_cast<std::uint8_t>(Brightness(Color(pixel[0], pixel[1], pixel[2], 0))));
+    if (grey)
+      std::fill_n(pixel, 3, static_cast<std::uint8_t>(Brightness(Color(pixel[0], pixel[1], pixel[2], 0))));
     for (int channel = 0; channel < 3; ++channel) {
       pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }

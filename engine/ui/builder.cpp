@@ -19,16 +19,18 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"shape", MakeWidget<Shape>},     {"image", MakeWidget<Image>},         {"text", MakeWidget<Text>},
-    {"input", MakeWidget<TextInput>}, {"component", MakeWidget<Container>}, {"group", MakeWidget<Container>},
-    {"button", MakeWidget<Button>},   {"bar", MakeWidget<ProgressBar>},     {"slider", MakeWidget<Slider>},
-    {"list", MakeWidget<List>},       {"scroll", MakeWidget<ScrollPane>},   {"pager", MakeWidget<Pager>},
+    {"shape", MakeWidget<Shape>},         {"image", MakeWidget<Image>},
+    {"text", MakeWidget<Text>},           {"input", MakeWidget<TextInput>},
+    {"component", MakeWidget<Container>}, {"group", MakeWidget<Container>},
+    {"button", MakeWidget<Button>},       {"bar", MakeWidget<ProgressBar>},
+    {"slider", MakeWidget<Slider>},       {"list", MakeWidget<List>},
+    {"scroll", MakeWidget<ScrollPane>},   {"pager", MakeWidget<Pager>},
     {"spotlight", MakeWidget<Spotlight>},
 };
 
 constexpr std::pair<std::string_view, Transition::Property> kProperties[] = {
-    {"alpha", Transition::Property::Alpha}, {"dx", Transition::Property::OffsetX},
-    {"dy", Transition::Property::OffsetY},  {"scale", Transition::Property::Scale},
+    {"alpha", Transition::Property::Alpha},     {"dx", Transition::Property::OffsetX},
+    {"dy", Transition::Property::OffsetY},      {"scale", Transition::Property::Scale},
     {"degrees", Transition::Property::Degrees},
 };
 
@@ -52,7 +54,8 @@ void AddStep(Transition& transition, Container& component, const Element& step) 
     change.Target = component.FindChild(name);
     if (!change.Target) step.Fail("there is no " + std::string(name) + " to animate");
     if (bool visible = false; attributes.Read("visible", visible)) {
-      transition.AddChange({change.Target, Transition::Property::Visible, change.At, 0, {}, visible ? 1.f : 0.f});
+      transition.AddChange(
+          {change.Target, Transition::Property::Visible, change.At, 0, {}, visible ? 1.f : 0.f});
     }
     for (const auto& [word, property] : kProperties) {
       const std::vector<float> values = attributes.Numbers(word);
@@ -178,8 +181,8 @@ void Builder::ObeyController(Widget& widget, Attributes& attributes) {
 }
 
 void Builder::AddTransition(Container& component, const Element& element) {
-  auto transition =
-      std::make_unique<Transition>(component, element.Require<std::string>("name"), element.Get("loop", false));
+  auto transition = std::make_unique<Transition>(component, element.Require<std::string>("name"),
+                                                 element.Get("loop", false));
   for (const Element& child : element.Children) {
     if (child.Tag == "step") {
       AddStep(*transition, component, child);

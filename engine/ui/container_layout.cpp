@@ -4,7 +4,9 @@
 
 namespace engine::ui {
 
-bool Container::Counts(const Widget& child) { return child.NeedsPlace() && !child.floats_ && !child.popped_up_; }
+bool Container::Counts(const Widget& child) {
+  return child.NeedsPlace() && !child.floats_ && !child.popped_up_;
+}
 
 bool Container::Waits(const Widget& child, const Room& room) {
   return child.grows_ || (!room.Fixed[kHorizontal] && child.FollowsParent(kHorizontal)) ||

@@ -28,7 +28,8 @@ void Image::SetPicture(std::shared_ptr<const Picture> picture) {
   SetSource("");
   picture_ = std::move(picture);
   if (!picture_) return;
-  const std::string_view bytes(reinterpret_cast<const char*>(picture_->Pixels.data()), picture_->Pixels.size());
+  const std::string_view bytes(reinterpret_cast<const char*>(picture_->Pixels.data()),
+                               picture_->Pixels.size());
   picture_key_ = std::to_string(std::hash<std::string_view>{}(bytes));
 }
 
@@ -42,7 +43,8 @@ void Image::Paint(Painter& painter) {
   if (swatch_) {
     painter.Box(Box(), BoxStyle::Plain(*swatch_, radius_), GetColor());
   } else if (picture_) {
-    painter.Image(Box(), picture_key_, [this] { return picture_; }, stretches_, radius_, GetColor());
+    painter.Image(
+        Box(), picture_key_, [this] { return picture_; }, stretches_, radius_, GetColor());
   } else if (!source_.empty()) {
     const auto load = [this] { return GetStage().GetPackage().LoadPicture(source_); };
     painter.Image(Box(), source_, load, stretches_, radius_, GetColor());

@@ -47,7 +47,8 @@ float List::MeasureLine(int line, float width) {
 
 void List::MeasureEnd(Vec2 view) {
   float filled = 0;
-  for (int line = lines_.Count() - 1; line >= 0 && filled < view.y; --line) filled += MeasureLine(line, view.x);
+  for (int line = lines_.Count() - 1; line >= 0 && filled < view.y; --line)
+    filled += MeasureLine(line, view.x);
   UpdateLimit(view.y);
   scroller_.JumpTo(scroller_.Limit());
   first_line_ = 0;

@@ -42,7 +42,8 @@ Vec2 Pager::Arrange(const Room& room) {
   UpdateLimit();
   const double at = scroller_.Position() / kPageSpan;
   BeginRows();
-  for (int index = std::max(0, static_cast<int>(std::floor(at))); index < Count() && index < at + 1; ++index) {
+  for (int index = std::max(0, static_cast<int>(std::floor(at))); index < Count() && index < at + 1;
+       ++index) {
     const Vec2 corner{(index - at) * room.Size.x, 0};
     if (Container* page = ShowRow(index)) page->Layout({corner, corner + room.Size});
   }

@@ -34,7 +34,8 @@ void Painter::Frame(const Rect& area, const CornerMask& mask, const Shade& shade
       const bool plain = mask.What == CornerMask::Kind::Fill || mask.What == CornerMask::Kind::Outside;
       if (plain ? x == 1 || y == 1 : x == 1 && y == 1) continue;
       Quad({{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
-           {texels.Min + Vec2{slices[x][0], slices[y][0]}, texels.Min + Vec2{slices[x][1], slices[y][1]}}, shade);
+           {texels.Min + Vec2{slices[x][0], slices[y][0]}, texels.Min + Vec2{slices[x][1], slices[y][1]}},
+           shade);
     }
   }
 }
@@ -46,7 +47,8 @@ void Painter::Box(const Rect& area, const BoxStyle& style, Color tint) {
   using Kind = CornerMask::Kind;
 
   if (style.Glow.a > 0) {
-    Frame(box, {Kind::Glow, radius, std::max(1, WholePixels(style.GlowWidth))}, Shade::Even(style.Glow * tint));
+    Frame(box, {Kind::Glow, radius, std::max(1, WholePixels(style.GlowWidth))},
+          Shade::Even(style.Glow * tint));
   }
   if (style.Fill.a > 0 || style.FillEnd.a > 0) {
     const Shade shade{style.Fill * tint, style.FillEnd * tint, box, style.FillAxis};
@@ -59,7 +61,8 @@ void Painter::Box(const Rect& area, const BoxStyle& style, Color tint) {
     }
   }
   if (style.Stroke.a > 0) {
-    Frame(box, {Kind::Stroke, radius, std::max(1, WholePixels(style.StrokeWidth))}, Shade::Even(style.Stroke * tint));
+    Frame(box, {Kind::Stroke, radius, std::max(1, WholePixels(style.StrokeWidth))},
+          Shade::Even(style.Stroke * tint));
   }
 }
 
@@ -84,12 +87,14 @@ void Painter::Arc(const Rect& area, float start, float sweep, float width, Color
   }
 }
 
-void Painter::Image(const Rect& area, std::string_view name, const PictureSource& load, bool stretch, float radius, Color tint) {
+void Painter::Image(const Rect& area, std::string_view name, const PictureSource& load, bool stretch,
+                    float radius, Color tint) {
   if (!Sees(area)) return;
   const Rect box = Snap(area);
   const glm::ivec2 size{WholePixels(box.Size().x), WholePixels(box.Size().y)};
   const PictureFit fit{size, WholePixels(radius), stretch, state_.Grey};
-  const std::uint64_t variant = KeyOf(SpriteFamily::Picture, fit.Radius * 4 + fit.Grey * 2 + stretch, size.x, size.y);
+  const std::uint64_t variant =
+      KeyOf(SpriteFamily::Picture, fit.Radius * 4 + fit.Grey * 2 + stretch, size.x, size.y);
   const Sprite& sprite = atlas_.Get(variant ^ (std::hash<std::string_view>{}(name) >> 4), [&] {
     const auto picture = load();
     return picture ? ScalePicture(*picture, fit) : Bitmap{};
@@ -121,8 +126,9 @@ void Painter::Glyphs(const TextLayout& layout, Vec2 corner, Color color) {
     });
     const Vec2 at = (whole + sprite.Offset - origin) / scale_;
     const Color fade{1, 1, 1, color.a};
-    const Shade shade = glyph.Coloured ? Shade{glyph.Top * fade, glyph.Bottom * fade, {pen - 0.8f * glyph.Size, pen}}
-                                       : Shade::Even(color);
+    const Shade shade = glyph.Coloured
+                            ? Shade{glyph.Top * fade, glyph.Bottom * fade, {pen - 0.8f * glyph.Size, pen}}
+                            : Shade::Even(color);
     Quad({at, at + sprite.Texels.Size() / scale_}, sprite.Texels, shade);
   }
 }

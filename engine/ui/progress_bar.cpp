@@ -18,7 +18,9 @@ void ProgressBar::Configure(Attributes& attributes) {
 void ProgressBar::Finish() { bar_ = &Child<Shape>("bar"); }
 
 // Written so that a value that is not a number shows an empty bar.
-float ProgressBar::Share() const { return value_ > 0 ? static_cast<float>(std::min(value_, kFull) / kFull) : 0; }
+float ProgressBar::Share() const {
+  return value_ > 0 ? static_cast<float>(std::min(value_, kFull) / kFull) : 0;
+}
 
 void ProgressBar::Paint(Painter& painter) {
   bar_->SetExtent(Share());

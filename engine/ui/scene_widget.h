@@ -18,7 +18,8 @@ class SceneWidget : public Component {
   void Read(const Settings& settings) override;
 
  protected:
-  explicit SceneWidget(std::unique_ptr<Widget> widget) : off_stage_(std::move(widget)), widget_(*off_stage_) {}
+  explicit SceneWidget(std::unique_ptr<Widget> widget)
+      : off_stage_(std::move(widget)), widget_(*off_stage_) {}
 
   Widget& Shown() const { return widget_; }
 

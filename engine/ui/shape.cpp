@@ -37,6 +37,8 @@ void Shape::Paint(Painter& painter) {
   painter.Box(area, style_, GetColor());
 }
 
-Widget* Shape::Pick(Vec2 point) { return (solid_ || TakesClicks()) && Reach().Contains(point) ? this : nullptr; }
+Widget* Shape::Pick(Vec2 point) {
+  return (solid_ || TakesClicks()) && Reach().Contains(point) ? this : nullptr;
+}
 
 }  // namespace engine::ui

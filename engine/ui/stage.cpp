@@ -12,7 +12,9 @@
 namespace engine::ui {
 
 Stage::Stage()
-    : fonts_(std::make_unique<Fonts>([this](std::string_view name) { return package_ ? package_->FontFamily(name) : std::string(name); })),
+    : fonts_(std::make_unique<Fonts>([this](std::string_view name) {
+        return package_ ? package_->FontFamily(name) : std::string(name);
+      })),
       pointer_(std::make_unique<Pointer>(*this)),
       root_(std::make_unique<Container>(*this)) {}
 
@@ -103,7 +105,8 @@ void Stage::Update(float seconds) {
 void Stage::StepTransitions(float seconds) {
   // By index, and only those already here: a hook may start others.
   for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
-    if (Transition* transition = running_[i].Get(); transition && transition->playing_) transition->Advance(seconds);
+    if (Transition* transition = running_[i].Get(); transition && transition->playing_)
+      transition->Advance(seconds);
   }
   std::erase_if(running_, [](const Handle<Transition>& transition) {
     if (transition) transition->listed_ = transition->playing_;
@@ -130,7 +133,8 @@ void Stage::LayoutTree(Widget& top) {
   // Renderers change widgets in the middle of a pass, so one more may be needed.
   constexpr int kMostPasses = 4;
   laying_out_ = true;
-  for (int pass = 0; pass < kMostPasses && top.dirty_; ++pass) Guarded([&] { top.Layout({Vec2{0}, Size()}); });
+  for (int pass = 0; pass < kMostPasses && top.dirty_; ++pass)
+    Guarded([&] { top.Layout({Vec2{0}, Size()}); });
   laying_out_ = false;
 }
 

@@ -84,7 +84,8 @@ float TextInput::CaretX(std::size_t character) const {
 void TextInput::Paint(Painter& painter) {
   const bool focused = GetStage().Focus() == this;
   const bool prompting = text_.empty() && !IsComposing();
-  const TextLayout& layout = Laid(prompting ? prompt_ : ToUtf8(std::u32string(text_).insert(caret_, unfinished_)));
+  const TextLayout& layout =
+      Laid(prompting ? prompt_ : ToUtf8(std::u32string(text_).insert(caret_, unfinished_)));
   const float caret_x = CaretX(caret_ + unfinished_.size());
 
   const Vec2 room = Box().Size() - Vec2{kCaretWidth, 0};

@@ -39,7 +39,8 @@ Transition::Transition(Container& owner, std::string name, bool loops)
     : owner_(owner), name_(std::move(name)), loops_(loops) {}
 
 void Transition::AddChange(const Change& change) {
-  const auto later = std::ranges::find_if(tracks_, [&](const Track& track) { return track.Plan.At > change.At; });
+  const auto later =
+      std::ranges::find_if(tracks_, [&](const Track& track) { return track.Plan.At > change.At; });
   tracks_.insert(later, {change});
   duration_ = std::max(duration_, change.At + change.Seconds);
 }
@@ -52,7 +53,8 @@ void Transition::AddMark(std::string name, float at) {
 
 void Transition::SetHook(std::string_view mark, std::function<void()> hook) {
   const auto found = std::ranges::find(marks_, mark, &Mark::Name);
-  if (found == marks_.end()) throw LayoutError(owner_.Path() + "/" + name_ + " has no mark " + std::string(mark));
+  if (found == marks_.end())
+    throw LayoutError(owner_.Path() + "/" + name_ + " has no mark " + std::string(mark));
   found->Hook = std::move(hook);
 }
 

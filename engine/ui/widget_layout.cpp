@@ -61,7 +61,8 @@ void Widget::Measure(Vec2 area) {
 
 Vec2 Widget::Fit(Vec2 wanted, const Room& room) const {
   for (const Axis axis : kAxes) {
-    wanted[axis] = room.Fixed[axis] ? room.Size[axis] : std::clamp(wanted[axis], spans_[axis].Least, room.Size[axis]);
+    wanted[axis] =
+        room.Fixed[axis] ? room.Size[axis] : std::clamp(wanted[axis], spans_[axis].Least, room.Size[axis]);
   }
   return wanted;
 }

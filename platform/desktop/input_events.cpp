@@ -36,8 +36,9 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, engine::Vec2 pixe
                         at(event.button.x, event.button.y)};
     case SDL_MOUSEMOTION: return InputEvent{Type::PointerMove, at(event.motion.x, event.motion.y)};
     case SDL_MOUSEWHEEL:
-      return InputEvent{
-          Type::Wheel, at(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY}};
+      return InputEvent{Type::Wheel,
+                        at(event.wheel.mouseX, event.wheel.mouseY),
+                        {event.wheel.preciseX, event.wheel.preciseY}};
     case SDL_KEYDOWN: {
       const Key key = ToKey(event.key.keysym.sym);
       if (key == Key::None || (key == Key::Escape && event.key.repeat)) return std::nullopt;

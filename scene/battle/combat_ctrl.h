@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "scene/battle/combat_system.h"
 #include "foundation/singleton.h"
+#include "scene/battle/combat_system.h"
 
 namespace velmora {
 
@@ -17,8 +17,8 @@ class CombatCtrl : public SceneInstance<CombatCtrl> {
     int CurCount = 0;  // In the battle or on the way there.
     std::vector<engine::Handle<CombatSystem>> Formations;
   };
-  std::array<Class, 4> Classes;  // A0 to A3.
-  bool CreateEx = false;         // Reinforcement wings are sent...
+  std::array<Class, 4> Classes;   // A0 to A3.
+  bool CreateEx = false;          // Reinforcement wings are sent...
   float CreateTime_OffStaff = 0;  // ...this many seconds apart.
   float Timer_OffStaff = 0;
 

@@ -69,7 +69,8 @@ void CombatSystem::EachFrame() {
 CombatData& CombatSystem::Info() const { return SavedUnit(CurType, Index); }
 
 bool CombatSystem::Fits(const CombatData& saved) const {
-  if (saved.WeaponState.size() != Attacker.size() || saved.WeaponBlood.size() != Attacker.size()) return false;
+  if (saved.WeaponState.size() != Attacker.size() || saved.WeaponBlood.size() != Attacker.size())
+    return false;
   for (std::size_t i = 0; i < Attacker.size(); ++i) {
     if (saved.WeaponState[i] && saved.WeaponBlood[i] <= 0) return false;
   }
@@ -121,7 +122,8 @@ void CombatSystem::Recycle(bool is_rst) {
   IsReborning = false;
   Owner().SetActive(false);
   for (const auto& platform : Attacker) platform->Rearm();
-  if (const std::string* explosion = KindOf(CurType).Explosion) ShowEffectAt(*explosion, Owner().Position(), 5);
+  if (const std::string* explosion = KindOf(CurType).Explosion)
+    ShowEffectAt(*explosion, Owner().Position(), 5);
 }
 
 void ShowSavedUnits(const engine::Node& group) {

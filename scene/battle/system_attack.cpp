@@ -42,8 +42,9 @@ void System_Attack::Appear() {
   const float full = glm::distance(OrgPos, ArrivePos);
   const float left = glm::distance(Owner().Position(), ArrivePos);
   moving_tween_ = engine::TweenValue(
-      this, [this] { return Owner().LocalPosition(); }, [this](const Vec3& place) { Owner().SetLocalPosition(place); },
-      ArrivePos, full > 0 ? left / full * ETA_Time : 0);
+      this, [this] { return Owner().LocalPosition(); },
+      [this](const Vec3& place) { Owner().SetLocalPosition(place); }, ArrivePos,
+      full > 0 ? left / full * ETA_Time : 0);
   if (!IsFighters()) moving_tween_.OnComplete([this] { OpenFire = true; });
 }
 

@@ -27,9 +27,7 @@ void FX_Evacuate::ShowEffect(bool is_show, std::function<void()> callback) {
   if (!is_show) return Reset();
   PlayInTurn(
       {
-          [this] {
-            return DT = TweenFloat(*this, Mat(), kShapeEnd, 1, Time_Step1).SetEase(Ease_Step1);
-          },
+          [this] { return DT = TweenFloat(*this, Mat(), kShapeEnd, 1, Time_Step1).SetEase(Ease_Step1); },
           [this] { return TweenScale(Owner(), Vec3(1.5f), Time_Step2_1).SetEase(Ease_Step2); },
           [this] { return TweenScale(Owner(), Vec3(1), Time_Step2_2).SetEase(Ease_Step2); },
           [this] {

@@ -34,22 +34,25 @@ void FX_Hedge::Read(const engine::Settings& settings) {
 
 void FX_Hedge::ShowEffect(bool is_show, std::function<void()> callback) {
   if (!is_show) return Reset();
-  PlayInTurn(
-      {
-          [this] {
-            second_dissolve_ = Dissolve(*Mesh_2);
-            return DT = Dissolve(*Mesh_1);
-          },
-          [this] { return TweenScale(*Plates, Vec3(1), Time_Step_2).SetEase(Ease_Step_2); },
-          [this] {
-            TweenScale(*Core, Vec3(10), Time_Step_3).SetEase(Ease_Step_3);
-            return TweenScale(*Line, {1, 10, 1}, Time_Step_3).SetEase(Ease_Step_3);
-          },
-          [this] { return TweenScale(*Line, {1, 20, 1}, Time_Step_4).SetEase(Ease_Step_4); },
-          [this] { return TweenScale(*Line, {2, 500, 2}, Time_Step_5).SetEase(Ease_Step_5); },
-          [this] { return TweenWait(*this, kHoldSeconds); },
-      },
-      std::move(callback));
+  PlayInTurn({
+                 [this] {
+                   second_dissolve_ = Dissolve(*Mesh_2);
+                   return DT = Dissolve(*Mesh_1);
+                 },
+                 [this] { return TweenScale(*Plates, Vec3(1), Time_Step_2).SetEase(Ease_Step_2); },
+                 [this] {
+                   TweenScale(*Core, Vec3(10), Time_Step_3).SetEase(Ease_Step_3);
+                   return TweenScale(*Line, {1, 10, 1}, Time_Step_3).SetEase(Ease_Step_3);
+                 },
+                 [this] {
+                   return TweenScale(*Line, {1, 20, 1}, Time_Step_4).SetEase(Ease_Step_4);
+                 },
+                 [this] {
+                   return TweenScale(*Line, {2, 500, 2}, Time_Step_5).SetEase(Ease_Step_5);
+                 },
+                 [this] { return TweenWait(*this, kHoldSeconds); },
+             },
+             std::move(callback));
 }
 
 engine::Tween FX_Hedge::Dissolve(engine::MeshRenderer& shape) {

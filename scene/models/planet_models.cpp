@@ -78,7 +78,8 @@ void PlanetModels::SetToolPlanet() {
   ShowOnly(*ToolFixedStar, backdrop.Sun);
   ShowOnly(*CoreRoot, backdrop.Core);
   if (backdrop.NeighbourMaterial != kNone) {
-    ToolPlanets->Child(0).Require<engine::MeshRenderer>().SetMaterial(ToolPlanetMats.at(backdrop.NeighbourMaterial));
+    ToolPlanets->Child(0).Require<engine::MeshRenderer>().SetMaterial(
+        ToolPlanetMats.at(backdrop.NeighbourMaterial));
   }
   if (star == kUprightStar) Planet->Child(kGlobe).SetLocalRotation(engine::kNoRotation);
 }
@@ -92,7 +93,9 @@ void PlanetModels::ShowReaping(bool at_once) {
   }
 }
 
-void PlanetModels::Shrink(float share) { PlanetsRoot->SetLocalScale(Vec3(glm::mix(1.0f, kHuskScale, share))); }
+void PlanetModels::Shrink(float share) {
+  PlanetsRoot->SetLocalScale(Vec3(glm::mix(1.0f, kHuskScale, share)));
+}
 
 void PlanetModels::ShowSymbiosis() { Planet->Child(kSymbiosisLayer).SetActive(true); }
 

@@ -21,7 +21,7 @@ constexpr int kRingViewDistance = 1;
 void RingStructure::Read(const engine::Settings& settings) {
   for (const engine::Element& slot : settings.Source.Children) {
     std::vector<engine::MaterialPtr> materials;
- settings.Nested(slot).Read("Materials", materials);
+    settings.Nested(slot).Read("Materials", materials);
     const auto glows = slot.Require<std::vector<Vec3>>("Glow");
     if (materials.empty() || glows.size() < materials.size()) slot.Fail("each material needs its glow");
     Slot& looks = slots_.emplace_back();
@@ -62,7 +62,9 @@ void RingStructure::RefreshModels(int count, bool is_init) {
   if (count == std::ssize(models_)) ChangeMatEmi(is_init);
 }
 
-bool RingStructure::IsBuilt() const { return IsBought() && engine::Nearly(models_.back()->LocalScale(), Vec3(1)); }
+bool RingStructure::IsBuilt() const {
+  return IsBought() && engine::Nearly(models_.back()->LocalScale(), Vec3(1));
+}
 
 const RingStructure::Look& RingStructure::CurrentLook(const Slot& slot) {
   const int star = Data().CurStarIndex;

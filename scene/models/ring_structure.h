@@ -2,7 +2,8 @@
 // up when all are there.
 //
 //   <OuterRing>                                           one Slot for each material slot of the models,
-//     <Slot Materials="a, b, c" Glow="1 2 0, 0 1 2, 2 1 0"/>    with a material and its lit colour for each star
+//     <Slot Materials="a, b, c" Glow="1 2 0, 0 1 2, 2 1 0"/>    with a material and its lit colour for each
+//     star
 //   </OuterRing>
 #pragma once
 

@@ -62,7 +62,8 @@ void StarRings::UpdateRingModel() {
 
 void StarRings::StartFinishedRings() {
   if (Record().CurFrameIndex != Fate::Undecided) return;
-  if (!RingOutsideRot->IsEnabled() && ring_outside_model_.IsBuilt() && city_model_.IsBuilt()) RotOutSideRing(true);
+  if (!RingOutsideRot->IsEnabled() && ring_outside_model_.IsBuilt() && city_model_.IsBuilt())
+    RotOutSideRing(true);
   if (!RingInsideRotI->IsEnabled() && ring_inside_model_.IsBuilt()) RotInSideRingI(true);
 }
 
@@ -81,7 +82,8 @@ void StarRings::UpdataRobot() {
 }
 
 void StarRings::SetModelMat() {
-  for (RingStructure* structure : {&ring_outside_model_, &ring_inside_model_, &city_model_}) structure->RefreshModelMat();
+  for (RingStructure* structure : {&ring_outside_model_, &ring_inside_model_, &city_model_})
+    structure->RefreshModelMat();
 }
 
 void StarRings::Reset() {
@@ -124,21 +126,25 @@ void StarRings::RaiseElevator(bool is_init, std::function<void()> on_end) {
     for (const auto& segment : ElevatorSegments()) segment->SetLocalScale(Vec3(1));
     return on_end();
   }
-  PlayInTurn(
-      {
-          [this] { return engine::TweenLocalEuler(RingInsideRotI->Owner(), kInnerRingUpright, kStepSeconds); },
-          [this] { return engine::TweenLocalEuler(RingInsideRotII->Owner(), kInnerRingAcross, kStepSeconds); },
-          [this] {
-            RotOutSideRing(false);
-            return engine::TweenLocalEuler(RingOutsideRot->Owner(), kOuterRingUpright, kStepSeconds);
-          },
-          [this] { return engine::TweenScale(*Space_Elevator, Axis::Y, 1, kStepSeconds); },
-          [this] {
-            for (const auto& segment : ElevatorSegments()) engine::TweenScale(*segment, Axis::Y, 1, kStepSeconds);
-            return TweenWait(*this, kStepSeconds);
-          },
-      },
-      std::move(on_end));
+  PlayInTurn({
+                 [this] {
+                   return engine::TweenLocalEuler(RingInsideRotI->Owner(), kInnerRingUpright, kStepSeconds);
+                 },
+                 [this] {
+                   return engine::TweenLocalEuler(RingInsideRotII->Owner(), kInnerRingAcross, kStepSeconds);
+                 },
+                 [this] {
+                   RotOutSideRing(false);
+                   return engine::TweenLocalEuler(RingOutsideRot->Owner(), kOuterRingUpright, kStepSeconds);
+                 },
+                 [this] { return engine::TweenScale(*Space_Elevator, Axis::Y, 1, kStepSeconds); },
+                 [this] {
+                   for (const auto& segment : ElevatorSegments())
+                     engine::TweenScale(*segment, Axis::Y, 1, kStepSeconds);
+                   return TweenWait(*this, kStepSeconds);
+                 },
+             },
+             std::move(on_end));
 }
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
 #include "scene/models/war_ring_strikes.h"
 
 #include "engine/assets/template.h"
-#include "engine/render/ribbons.h"
 #include "engine/render/projector.h"
+#include "engine/render/ribbons.h"
 #include "scene/models/war_ring.h"
 #include "scene/pool_paths.h"
 #include "scene/surroundings.h"
@@ -56,23 +56,22 @@ void WarRingStrikes::HideBeam() {
 
 void WarRingStrikes::Strike(Action on_end) {
   Ring().StarCtrlFrameRot->SetEnabled(false);
-  PlayInTurn(
-      {
-          [this] { return engine::TweenLocalEuler(Ring().StarCtrlFrameRot->Owner(), kAimedFrame, 3); },
-          [this] {
-            Plasma_WarRing->Owner().SetActive(true);
-            return TweenWait(*this, 1);
-          },
-          [this] {
-            Plasma_WarRing->SetEnabled(true);
-            return TweenWait(*this, 3);
-          },
-      },
-      [this, on_end = std::move(on_end)] {
-        HideBeam();
-        Ring().StarCtrlFrameRot->SetEnabled(true);
-        CallIfSet(on_end);
-      });
+  PlayInTurn({
+                 [this] { return engine::TweenLocalEuler(Ring().StarCtrlFrameRot->Owner(), kAimedFrame, 3); },
+                 [this] {
+                   Plasma_WarRing->Owner().SetActive(true);
+                   return TweenWait(*this, 1);
+                 },
+                 [this] {
+                   Plasma_WarRing->SetEnabled(true);
+                   return TweenWait(*this, 3);
+                 },
+             },
+             [this, on_end = std::move(on_end)] {
+               HideBeam();
+               Ring().StarCtrlFrameRot->SetEnabled(true);
+               CallIfSet(on_end);
+             });
 }
 
 void WarRingStrikes::HitCover(int index, Action on_end) {
@@ -82,18 +81,19 @@ void WarRingStrikes::HitCover(int index, Action on_end) {
 
 void WarRingStrikes::HitPlanet(Action on_end) {
   Shoot(*Ring().HitPoints.at(engine::Dice().Range(0, 3)), *Planet);
-  engine::TweenScale(*Ring().CloudsRoot, Vec3(0), 1).OnComplete([this] { Ring().CloudsRoot->SetActive(false); });
+  engine::TweenScale(*Ring().CloudsRoot, Vec3(0), 1).OnComplete([this] {
+    Ring().CloudsRoot->SetActive(false);
+  });
   Aura_I->SetEnabled(true);
   Aura_II->SetEnabled(true);
-  PlayInTurn(
-      {
-          [this] { return engine::TweenLocalPosition(Aura_I->Owner(), engine::Axis::Z, 0, 10); },
-          [this] {
-            AuraSphere->SetActive(true);
-            return engine::TweenScale(*AuraSphere, Vec3(6.8f), 8);
-          },
-      },
-      std::move(on_end));
+  PlayInTurn({
+                 [this] { return engine::TweenLocalPosition(Aura_I->Owner(), engine::Axis::Z, 0, 10); },
+                 [this] {
+                   AuraSphere->SetActive(true);
+                   return engine::TweenScale(*AuraSphere, Vec3(6.8f), 8);
+                 },
+             },
+             std::move(on_end));
 }
 
 }  // namespace velmora

@@ -29,7 +29,8 @@ void Hurt(engine::Node& victim, float damage) {
 
 void Ammo::Read(const engine::Settings& settings) {
   if (std::string type; settings.Read("ammoType", type)) {
-    if (type != "Bullet" && type != "Missle" && type != "Beam") settings.Source.Fail("there is no ammo " + type);
+    if (type != "Bullet" && type != "Missle" && type != "Beam")
+      settings.Source.Fail("there is no ammo " + type);
     ammoType = type == "Beam" ? AmmoType::Beam : type == "Missle" ? AmmoType::Missle : AmmoType::Bullet;
   }
   settings.Read("Velocity", Velocity);
@@ -93,8 +94,8 @@ void Ammo::ScrollBeam(float seconds) {
 
 void Ammo::RayCast(float seconds) {
   const Vec3 origin = Owner().Position(), forward = Owner().Forward();
-  const auto hit =
-      engine::Current().Use<engine::Physics>().Raycast(origin, forward, MaxLength, engine::MaskOf(kCombatLayer));
+  const auto hit = engine::Current().Use<engine::Physics>().Raycast(origin, forward, MaxLength,
+                                                                    engine::MaskOf(kCombatLayer));
   const float length = hit ? hit->Distance : MaxLength;
   line_->SetPosition(1, {0, 0, length});
   line_->OwnMaterial()->SetTextureScale(kMainTexture, {length * MaxWidth / 10, 1});

@@ -6,9 +6,7 @@
 
 namespace velmora {
 
-void Weapon_LightBeam::Attack() {
-  Shoot(IsDefender ? pool::kPulseGreen : pool::kPulseBlue);
-}
+void Weapon_LightBeam::Attack() { Shoot(IsDefender ? pool::kPulseGreen : pool::kPulseBlue); }
 
 void Weapon_EMPCannon::Fire() {
   Attack();
@@ -22,8 +20,6 @@ void Weapon_EMPCannon::Attack() {
   ammo.ImpactResPath = IsDefender ? pool::kPlasmaImpact : pool::kPlasmaImpactRed;
 }
 
-void Weapon_MissleLauncher::Attack() {
-  Shoot(pool::kMissile).ImpactResPath = pool::kMissileImpact;
-}
+void Weapon_MissleLauncher::Attack() { Shoot(pool::kMissile).ImpactResPath = pool::kMissileImpact; }
 
 }  // namespace velmora

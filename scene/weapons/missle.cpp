@@ -35,7 +35,9 @@ void Missle::Read(const engine::Settings& settings) {
 
 void Missle::WhenCreated() { rig_ = &Owner().Require<engine::RigidBody>(); }
 
-engine::Node& Missle::Pooled() const { return CurType == MissileType::NuclearBomb ? Owner() : *Owner().Parent(); }
+engine::Node& Missle::Pooled() const {
+  return CurType == MissileType::NuclearBomb ? Owner() : *Owner().Parent();
+}
 
 void Missle::WhenEnabled() {
   Target = StandingBuilding();

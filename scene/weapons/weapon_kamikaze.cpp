@@ -39,7 +39,8 @@ void Weapon_Kamikaze::Wander() {
   const float seconds = Dice().Range(1.0f, 2.5f);
   const float pitch = Dice().Range(-30.0f, 80.0f);
   const auto yaw = static_cast<float>(Dice().Range(-30, 30));
-  steering_ = engine::TweenRotation(Owner(), Owner().Rotation() * engine::FromEuler({pitch, yaw, 0}), seconds);
+  steering_ =
+      engine::TweenRotation(Owner(), Owner().Rotation() * engine::FromEuler({pitch, yaw, 0}), seconds);
   steering_.OnComplete([this] { is_change_ = true; });
 }
 

@@ -35,7 +35,8 @@ engine::Routine ADManager::Tick() {
   }
 }
 
-void ADManager::DelayDo(std::function<void(const std::string&)> action, std::string slot, float wait_seconds) {
+void ADManager::DelayDo(std::function<void(const std::string&)> action, std::string slot,
+                        float wait_seconds) {
   if (delat_event_ || !action) return;
   delat_event_ = std::move(action);
   engine::StartRoutine(this, RunDelayed(std::move(slot), wait_seconds));

@@ -17,6 +17,8 @@ int EventLog::GetLevel() {
   return record ? record->SceneId() : -1000;
 }
 
-std::int64_t EventLog::GetTimestamp() { return static_cast<std::int64_t>(engine::Machine().Time.UtcSeconds()); }
+std::int64_t EventLog::GetTimestamp() {
+  return static_cast<std::int64_t>(engine::Machine().Time.UtcSeconds());
+}
 
 }  // namespace velmora

@@ -64,9 +64,11 @@ void TACtrl::WhenPaused(bool paused) {
   DataManager& state = DataManager::Instance();
   if (!state.CurData) return;
   Tracking::UserSet({{"last_login_time", NowText()}, {"cur_chatID", state.CurData->CurChatIndex}});
-  if (state.TotalCheckLog != 0) Tracking::UserAdd({{"total_checkLogger", std::exchange(state.TotalCheckLog, 0)}});
+  if (state.TotalCheckLog != 0)
+    Tracking::UserAdd({{"total_checkLogger", std::exchange(state.TotalCheckLog, 0)}});
   const auto [chat, view, build] = std::exchange(state.PageDurations, {});
-  Tracking::Track("pageDuration_New", {{"chatDuration", chat}, {"viewDuration", view}, {"buildDuration", build}});
+  Tracking::Track("pageDuration_New",
+                  {{"chatDuration", chat}, {"viewDuration", view}, {"buildDuration", build}});
 }
 
 }  // namespace velmora

@@ -14,9 +14,7 @@ class QQTool : public Singleton<QQTool> {
   static bool HasGroup() { return !AndroidKey().empty(); }
 
   // False when the settings name no group, or it could not be opened.
-  bool joinQQGroup() {
-    return engine::Machine().Services.Sdk().JoinGroup(AndroidKey());
-  }
+  bool joinQQGroup() { return engine::Machine().Services.Sdk().JoinGroup(AndroidKey()); }
 };
 
 }  // namespace velmora

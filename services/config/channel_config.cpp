@@ -10,8 +10,9 @@ namespace velmora {
 namespace {
 
 constexpr auto kKeyNames = std::to_array<std::string_view>(
-    {"appId", "codeId", "channel", "sd_appid", "app_name", "version_url", "notice_url", "update_url", "StatsKey",
-     "CrashReportID", "deal_url", "clause_url", "iosappid", "CMID", "CMKEY", "CUID", "CUKEY", "CTID", "CTKEY"});
+    {"appId", "codeId", "channel", "sd_appid", "app_name", "version_url", "notice_url", "update_url",
+     "StatsKey", "CrashReportID", "deal_url", "clause_url", "iosappid", "CMID", "CMKEY", "CUID", "CUKEY",
+     "CTID", "CTKEY"});
 static_assert(kKeyNames.size() == static_cast<std::size_t>(ChannelConfigType::CTKEY) + 1);
 
 }  // namespace

@@ -10,18 +10,12 @@ namespace velmora {
 namespace {
 
 constexpr std::pair<const char*, std::string ServiceSettings::*> kFields[] = {
-    {"config_server", &ServiceSettings::ConfigServer},
-    {"time_server", &ServiceSettings::TimeServer},
-    {"time_game_name", &ServiceSettings::TimeGameName},
-    {"time_device_id", &ServiceSettings::TimeDeviceId},
-    {"time_app_id", &ServiceSettings::TimeAppId},
-    {"time_sign", &ServiceSettings::TimeSign},
-    {"ntp_server", &ServiceSettings::NtpServer},
-    {"sdk_app_key", &ServiceSettings::SdkAppKey},
-    {"advert_slot", &ServiceSettings::AdvertSlot},
-    {"group_key", &ServiceSettings::GroupKey},
-    {"group_number_ios", &ServiceSettings::iOSUid},
-    {"group_key_ios", &ServiceSettings::iOSKey},
+    {"config_server", &ServiceSettings::ConfigServer},  {"time_server", &ServiceSettings::TimeServer},
+    {"time_game_name", &ServiceSettings::TimeGameName}, {"time_device_id", &ServiceSettings::TimeDeviceId},
+    {"time_app_id", &ServiceSettings::TimeAppId},       {"time_sign", &ServiceSettings::TimeSign},
+    {"ntp_server", &ServiceSettings::NtpServer},        {"sdk_app_key", &ServiceSettings::SdkAppKey},
+    {"advert_slot", &ServiceSettings::AdvertSlot},      {"group_key", &ServiceSettings::GroupKey},
+    {"group_number_ios", &ServiceSettings::iOSUid},     {"group_key_ios", &ServiceSettings::iOSKey},
 };
 
 void ReadFile(const std::string& path, ServiceSettings& settings) {
@@ -55,6 +49,8 @@ std::string ServiceSettings::ConfigUrl(const std::string& path) const {
   return Url("http://", ConfigServer, path);
 }
 
-std::string ServiceSettings::TimeUrl(const std::string& path) const { return Url("https://", TimeServer, path); }
+std::string ServiceSettings::TimeUrl(const std::string& path) const {
+  return Url("https://", TimeServer, path);
+}
 
 }  // namespace velmora

@@ -29,7 +29,9 @@ class ADPlayerBase {
   }
 
   virtual void DisposeAds(const std::string& slot) = 0;
-  virtual bool isRewardReady(const std::string& slot) { return Knows(slot) && reward_ad_dic_[slot] != nullptr; }
+  virtual bool isRewardReady(const std::string& slot) {
+    return Knows(slot) && reward_ad_dic_[slot] != nullptr;
+  }
 
   // A show has been asked for, and the SDK has not reported on it yet.
   bool isClicked = false;

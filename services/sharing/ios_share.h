@@ -38,7 +38,9 @@ class IOSShare : public baseShare<T> {
     IOSShareBridge::Instance().onShareCancel = [] { T::Instance().OnShareCancel(); };
   }
 
-  void HandOver(const engine::Picture& picture) override { IOSShareBridge::Instance().ShareImage("", picture); }
+  void HandOver(const engine::Picture& picture) override {
+    IOSShareBridge::Instance().ShareImage("", picture);
+  }
 };
 
 }  // namespace velmora

@@ -36,13 +36,16 @@ Rows OnSaleAt(int row) {
 
 // Where the story goes from this row without a purchase.
 Rows Successors(int row) {
-  if (Rows branches = Named(script::StoryScript(), row, Reference::kNextRow); !branches.empty()) return branches;
+  if (Rows branches = Named(script::StoryScript(), row, Reference::kNextRow); !branches.empty())
+    return branches;
   const int link = LinkOf(row);
-  if (row < chat_link::kFirstStoryRow || link == chat_link::kNext || link == chat_link::kNextAtOnce) return {row + 1};
+  if (row < chat_link::kFirstStoryRow || link == chat_link::kNext || link == chat_link::kNextAtOnce)
+    return {row + 1};
   if (link >= 0) return {link};
   if (chat_link::IsGate(link)) return {chat_link::GateTarget(row, link)};
   for (const script::Choice& choice : script::Choices()) {
-    if (link == chat_link::kChoice && choice.LastOption() == row) return {choice.Branches.begin(), choice.Branches.end()};
+    if (link == chat_link::kChoice && choice.LastOption() == row)
+      return {choice.Branches.begin(), choice.Branches.end()};
   }
   return {};
 }
@@ -58,7 +61,8 @@ Rows Walk(int start) {
     on_sale.merge(OnSaleAt(row));
     const Rows next = Successors(row);
     const bool ends = !Named(script::StoryScript(), row, Reference::kEnding).empty();
-    EXPECT_TRUE(ends || !next.empty() || (LinkOf(row) == chat_link::kStop && !on_sale.empty())) << "dead end at " << row;
+    EXPECT_TRUE(ends || !next.empty() || (LinkOf(row) == chat_link::kStop && !on_sale.empty()))
+        << "dead end at " << row;
     for (const int target : next.empty() ? on_sale : next) {
       const bool is_sound = target > row && target < RowCount<ChatItemData>();
       EXPECT_TRUE(is_sound) << "row " << row << " leads to " << target;
@@ -72,7 +76,8 @@ void ExpectApart(const Rows& branches) {
   for (const int branch : branches) {
     const Rows reached = Walk(branch);
     for (const int sibling : branches) {
-      EXPECT_TRUE(sibling == branch || !reached.contains(sibling)) << "branch " << branch << " falls into " << sibling;
+      EXPECT_TRUE(sibling == branch || !reached.contains(sibling))
+          << "branch " << branch << " falls into " << sibling;
     }
   }
 }
@@ -87,7 +92,8 @@ TEST_F(Story, EveryRowIsReachedAndNoneIsADeadEnd) {
   }
   const Rows reached = Walk(0);
   for (int row = 0; row < RowCount<ChatItemData>(); ++row) {
-    EXPECT_NE(reached.contains(row), aside.contains(row)) << "row " << row << (aside.contains(row) ? " is walked into" : " is never reached");
+    EXPECT_NE(reached.contains(row), aside.contains(row))
+        << "row " << row << (aside.contains(row) ? " is walked into" : " is never reached");
   }
 }
 

@@ -46,7 +46,8 @@ bool Exists(Reference name) {
     case Reference::kProject:
     case Reference::kRevealedProject: return Has<PlanItemData>(name.Id);
     case Reference::kUpgrade: return Has<UpgradeItemData>(name.Id);
-    case Reference::kFacility: return Has<BuildItemData>(name.Id) && RowAt<BuildItemData>(name.Id).CurType == "Item_Project";
+    case Reference::kFacility:
+      return Has<BuildItemData>(name.Id) && RowAt<BuildItemData>(name.Id).CurType == "Item_Project";
     case Reference::kFacilityRow: return Has<BuildItemData>(name.Id);
     case Reference::kTip: return Has<TipInfo>(name.Id);
     case Reference::kEvent: return Has<PopWin>(name.Id);
@@ -56,7 +57,8 @@ bool Exists(Reference name) {
     case Reference::kCivilisation: return Has<Culture>(name.Id);
     case Reference::kTag: return Has<CultureTag>(name.Id);
     case Reference::kStarText: return Has<StarInfo>(name.Id);
-    case Reference::kAchievement: return Has<AchievementData>(name.Id) && !RowAt<AchievementData>(name.Id).IsTitle;
+    case Reference::kAchievement:
+      return Has<AchievementData>(name.Id) && !RowAt<AchievementData>(name.Id).IsTitle;
     case Reference::kChatRow:
     case Reference::kNextRow: return Has<ChatItemData>(name.Id);
     case Reference::kEnding: return Has<EndCredits>(name.Id);
@@ -65,7 +67,8 @@ bool Exists(Reference name) {
 }
 
 TEST_F(Tables, HoldEveryRowThatAScriptNames) {
-  for (const Reference& name : AllReferences()) EXPECT_TRUE(Exists(name)) << "kind " << name.What << ", row " << name.Id;
+  for (const Reference& name : AllReferences())
+    EXPECT_TRUE(Exists(name)) << "kind " << name.What << ", row " << name.Id;
 }
 
 TEST_F(Tables, HoldNoProjectLogEntryOrTagThatNothingReveals) {

@@ -12,7 +12,8 @@ class AnimatorTest : public EngineTest {
 
   static Node& BuildDoor(const std::string& options = "") {
     return Build(R"(<node><node name="Lamp"/>
-      <Animator Parameters="Open, Jammed" )" + options + R"(><Layer>
+      <Animator Parameters="Open, Jammed" )" +
+                 options + R"(><Layer>
         <State When="Jammed"><Move Value="Position" To="0 -1 0"/></State>
         <State When="Open" Time="2" Ease="Linear">
           <Move Value="Position" To="0 4 0"/>

@@ -16,7 +16,9 @@ class Motion : public EngineTest {
 };
 
 TEST_F(Motion, ATweenEasesEndsOnItsTargetAndStartsTheNext) {
-  TweenScale(node_, Vec3(3), 1).OnComplete([&] { TweenLocalPosition(node_, Axis::Y, 8, 1).SetEase(Ease::Linear); });
+  TweenScale(node_, Vec3(3), 1).OnComplete([&] {
+    TweenLocalPosition(node_, Axis::Y, 8, 1).SetEase(Ease::Linear);
+  });
   Frame(0.5f);
   EXPECT_EQ(node_.LocalScale(), Vec3(2.5f));
   Frame(0.75f);

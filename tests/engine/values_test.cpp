@@ -25,7 +25,8 @@ TEST(DateTime, ReadsWhatItWritesAndNothingElse) {
   const auto leap_day = DateTime::Parse("2024-02-29 23:59:30");
   ASSERT_TRUE(leap_day);
   EXPECT_EQ((*leap_day + 30.9).ToString(), "2024-03-01 00:00:00");
-  for (const char* text : {"", "2023-02-29 00:00:00", "2024-01-01 24:00:00", "2024/01/01 00:00:00", "2024-01-01"}) {
+  for (const char* text :
+       {"", "2023-02-29 00:00:00", "2024-01-01 24:00:00", "2024/01/01 00:00:00", "2024-01-01"}) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
 }

@@ -9,9 +9,9 @@
 
 namespace velmora {
 
-  struct TimerPump : engine::Component {
-    void EachFrame() override { TimerManager::Instance().TimerUpdata(); }
-  };
+struct TimerPump : engine::Component {
+  void EachFrame() override { TimerManager::Instance().TimerUpdata(); }
+};
 
 class FoundationTest : public EngineTest {
  protected:

@@ -55,7 +55,9 @@ TEST_F(Managers, ASceneSwitchTakesThreeSecondsAndSparesTheSingletons) {
 
 TEST_F(Managers, ANotificationGoesOutOnItsChannelAtItsTime) {
   LocalNotification sent;
-  GameManager::Instance().SendNotification = [&](const LocalNotification& notification) { sent = notification; };
+  GameManager::Instance().SendNotification = [&](const LocalNotification& notification) {
+    sent = notification;
+  };
   GameManager::Instance().PushInfo(PushType::Reaping, 600);
   EXPECT_EQ(sent.Title, Util::ToLanguageText("tx_Push_Reaping_Title"));
   EXPECT_EQ(sent.Body, Util::ToLanguageText("tx_Push_Reaping_Content"));

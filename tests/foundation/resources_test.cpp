@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "engine/audio/audio_clip.h"
 #include "tests/foundation/foundation_test.h"
 #include "tests/support/scratch_folder.h"
@@ -49,8 +48,9 @@ class Pools : public EngineTest {
     const ScratchFolder scratch;
     const std::string& folder = scratch.Path;
     const std::vector<std::string> bundles{folder + "/scene"};
-    pack::WriteBundle(bundles[0], std::vector<engine::AssetFile>{{"", "templates/Shot.xml", "<node name='Shot'/>"},
-                                                                 {"", "templates/Shot_Impact.xml", "<node/>"}});
+    pack::WriteBundle(bundles[0],
+                      std::vector<engine::AssetFile>{{"", "templates/Shot.xml", "<node name='Shot'/>"},
+                                                     {"", "templates/Shot_Impact.xml", "<node/>"}});
     Disk.Write(engine::Assets::BundleFolder() + "scene", Disk.Read(bundles[0]));
     pack::WriteBundle(folder + "/index", std::vector{pack::IndexOf(bundles)});
     Disk.Write(engine::Assets::BundleFolder() + "configdata", Disk.Read(folder + "/index"));

@@ -23,7 +23,9 @@ class Tables : public EngineTest {
     Disk.Write(Device.AssetFolder + name, bytes);
     return Device.AssetFolder + name;
   }
-  std::string Put(const std::string& name, const pack::Table& table) { return Put(name, pack::Encode(table)); }
+  std::string Put(const std::string& name, const pack::Table& table) {
+    return Put(name, pack::Encode(table));
+  }
   void PutTexts(std::vector<std::vector<std::string>> rows) {
     Put("/AutoLanguage/LanguageTextDic.data",
         pack::Table{{"keyName", "CN_content", "TW_content", "EN_content"}, std::move(rows)});
@@ -64,9 +66,9 @@ TEST_F(Tables, ADamagedFileIsRefusedByName) {
   std::string bad_checksum = good;
   bad_checksum.back() ^= 1;
   for (const std::string& bytes :
-       {std::string(), good.substr(0, good.size() - 1), bad_checksum, FileOf(-1, 1, padding), FileOf(4, -1, padding),
-        FileOf(INT32_MAX, INT32_MAX, padding), FileOf(65536, 65536, padding), FileOf(INT32_MAX, 0, padding),
-        FileOf(0, INT32_MAX, padding), FileOf(33, 1, padding)}) {
+       {std::string(), good.substr(0, good.size() - 1), bad_checksum, FileOf(-1, 1, padding),
+        FileOf(4, -1, padding), FileOf(INT32_MAX, INT32_MAX, padding), FileOf(65536, 65536, padding),
+        FileOf(INT32_MAX, 0, padding), FileOf(0, INT32_MAX, padding), FileOf(33, 1, padding)}) {
     EXPECT_THAT([&] { GameDataTableParser{Put("/broken.data", bytes)}; },
                 ThrowsMessage<engine::FileError>(HasSubstr("broken.data")));
   }
@@ -106,7 +108,7 @@ TEST_F(Tables, AModelLoadsOnceAndTriesAgainAfterAFailure) {
 }
 
 TEST(Util, CellsThatAreNoNumberGiveZero) {
-  const std::pair<Cell, int> ints[] = {{" +12 ", 12}, {"-3", -3}, {"1.5", 0},         {"", 0},
+  const std::pair<Cell, int> ints[] = {{" +12 ", 12}, {"-3", -3},   {"1.5", 0},        {"", 0},
                                        {"+-1", 0},    {"1,000", 0}, {"3000000000", 0}, {std::nullopt, 0}};
   for (const auto& [cell, number] : ints) EXPECT_EQ(Util::ToInt(cell), number) << cell.value_or("null");
   EXPECT_EQ(Util::ToLong("3000000000"), 3000000000);
@@ -125,16 +127,19 @@ TEST_F(Tables, BannedWordsMatchWholeAndUntrimmed) {
   auto& words = SensitiveWordDBModel::Instance();
   EXPECT_TRUE(words.CheckWordlegal("甲"));
   words.Init();
-  for (const char* banned : {"甲", "bad", "Rude", "x", ""}) EXPECT_FALSE(words.CheckWordlegal(banned)) << banned;
+  for (const char* banned : {"甲", "bad", "Rude", "x", ""})
+    EXPECT_FALSE(words.CheckWordlegal(banned)) << banned;
   for (const char* legal : {" bad", "rude", "badly"}) EXPECT_TRUE(words.CheckWordlegal(legal)) << legal;
 }
 
 TEST_F(Tables, TextsFollowTheLanguage) {
-  PutTexts({{"hi", "简", "繁", "one\\ntwo"}, {"a // note", "\\", "", ""}, {"", "", "", ""}, {"", "", "", ""}});
+  PutTexts(
+      {{"hi", "简", "繁", "one\\ntwo"}, {"a // note", "\\", "", ""}, {"", "", "", ""}, {"", "", "", ""}});
   auto& language = MultiLanguageCtrl::Instance();
   std::vector<std::string> seen{Util::ToLanguageText("hi")};
   language.Subscribe(&engine::SceneRoot(), [&] { seen.push_back(Util::ToLanguageText("hi")); });
-  for (const auto each : {PlatLanguage::en, PlatLanguage::zh_TW, PlatLanguage::ja}) language.ChangeLanguagePack(each);
+  for (const auto each : {PlatLanguage::en, PlatLanguage::zh_TW, PlatLanguage::ja})
+    language.ChangeLanguagePack(each);
   language.Unsubscribe(&engine::SceneRoot());
   language.ChangeLanguagePack(PlatLanguage::en);
   EXPECT_THAT(seen, ElementsAre("简", "one\ntwo", "繁", "繁"));

@@ -83,16 +83,21 @@ TEST(FolderLock, AdmitsOneGameAtATime) {
   const ScratchFolder scratch;
   {
     const FolderLock first(scratch.Path);
-    EXPECT_THAT([&] { FolderLock{scratch.Path}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_THAT([&] { FolderLock{scratch.Path}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
   }
   EXPECT_NO_THROW(FolderLock{scratch.Path});
 }
 
 TEST(Device, TakesItsLanguageFromTheLocale) {
   using enum engine::SystemLanguage;
-  const std::pair<const char*, engine::SystemLanguage> cases[] = {
-      {"zh_CN.UTF-8", ChineseSimplified}, {"zh", ChineseSimplified}, {"zh_Hans_HK", ChineseSimplified},
-      {"zh_TW", ChineseTraditional},      {"zh_HK.Big5", ChineseTraditional}, {"en_HK", Other}, {"", Other}};
+  const std::pair<const char*, engine::SystemLanguage> cases[] = {{"zh_CN.UTF-8", ChineseSimplified},
+                                                                  {"zh", ChineseSimplified},
+                                                                  {"zh_Hans_HK", ChineseSimplified},
+                                                                  {"zh_TW", ChineseTraditional},
+                                                                  {"zh_HK.Big5", ChineseTraditional},
+                                                                  {"en_HK", Other},
+                                                                  {"", Other}};
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 

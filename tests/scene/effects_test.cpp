@@ -1,7 +1,7 @@
 #include "engine/assets/template.h"
+#include "engine/render/mesh_renderer.h"
 #include "scene/effects/aura_controller.h"
 #include "scene/effects/fx_base.h"
-#include "engine/render/mesh_renderer.h"
 #include "tests/support/scene_test.h"
 
 namespace velmora {
@@ -28,7 +28,8 @@ class EffectsTest : public SceneTest {
 };
 
 TEST_F(EffectsTest, TheFlightTakesSixteenSecondsAndIsSetBackByRecycling) {
-  engine::Node& gate = Make(R"(<node><FX_Evacuate Mesh="."/><MeshRenderer material="endings/round_ripples"/></node>)");
+  engine::Node& gate =
+      Make(R"(<node><FX_Evacuate Mesh="."/><MeshRenderer material="endings/round_ripples"/></node>)");
   EXPECT_NEAR(SecondsToPlay(gate), 16, 0.15);
   EXPECT_EQ(ShapeOf(gate), 1);
   EXPECT_EQ(gate.Position().z, 500);
@@ -41,7 +42,8 @@ TEST_F(EffectsTest, TheFlightTakesSixteenSecondsAndIsSetBackByRecycling) {
 }
 
 TEST_F(EffectsTest, TheStandTakesFourteenAndAHalfSecondsAndIsSetBackByRecycling) {
-  engine::Node& gun = Make(R"(<node><FX_Hedge Mesh_1="." Mesh_2="Plates" Plates="Plates" Core="Core" Line="Line"/>
+  engine::Node& gun =
+      Make(R"(<node><FX_Hedge Mesh_1="." Mesh_2="Plates" Plates="Plates" Core="Core" Line="Line"/>
     <MeshRenderer material="endings/hedging"/>
     <node name="Plates"><MeshRenderer material="endings/hedging"/></node><node name="Core"/><node name="Line"/>
   </node>)");
@@ -55,14 +57,16 @@ TEST_F(EffectsTest, TheStandTakesFourteenAndAHalfSecondsAndIsSetBackByRecycling)
 
 TEST_F(EffectsTest, EachAuraFitsItsOwnNodeWithItsOwnMaterial) {
   const auto make = [](const std::string& place) -> engine::Projector& {
-    return Make("<node " + place + R"(><Projector/><AuraController sourceMaterial="fates/aura" Delay="true"/></node>)")
+    return Make("<node " + place +
+                R"(><Projector/><AuraController sourceMaterial="fates/aura" Delay="true"/></node>)")
         .Require<engine::Projector>();
   };
   const engine::Projector& first = make(R"(scale="2" position="1 2 3")");
   make(R"(scale="5")");
   Frame();
   EXPECT_TRUE(first.IsEnabled());
-  EXPECT_EQ(engine::Vec3(first.NearClip, first.FarClip, first.OrthographicSize), engine::Vec3(-2.75f, 2.75f, 2.75f));
+  EXPECT_EQ(engine::Vec3(first.NearClip, first.FarClip, first.OrthographicSize),
+            engine::Vec3(-2.75f, 2.75f, 2.75f));
   EXPECT_EQ(first.SharedMaterial()->GetFloat("_MaskDistance"), 2);
   EXPECT_EQ(first.SharedMaterial()->GetColor("_AuraSourcePosition"), engine::Vec4(1, 2, 3, 0));
 }

@@ -22,7 +22,8 @@ struct Siege {
   std::vector<Wave> Waves;
 };
 
-// The waves in the story's order. Those that last as long as the player saves up are given ten minutes or more.
+// The waves in the story's order. Those that last as long as the player saves up are given ten minutes or
+// more.
 const Siege kSieges[] = {
     {4,
      100'000,
@@ -51,7 +52,7 @@ const Siege kSieges[] = {
 
 struct Outcome {
   int ShieldsLost = 0;
-  float LowestShield = 1;  // As a share.
+  float LowestShield = 1;        // As a share.
   std::array<int, 10> Fallen{};  // Units, by FcilityType.
 
   int operator[](FcilityType type) const { return Fallen[static_cast<int>(type)]; }
@@ -94,7 +95,8 @@ TEST_P(SiegeTest, APlayerWhoKeepsRebuildingHoldsThePlanetAndBothSidesLoseUnits) 
   const Outcome outcome = Fight([] {
     // One purchase a visit, of the cheapest kind that is short.
     for (const int facility : kDefences) {
-      if (CountOf(facility) < Data().FacilityAt(facility).CurMaxNum) return SetCount(facility, CountOf(facility) + 1);
+      if (CountOf(facility) < Data().FacilityAt(facility).CurMaxNum)
+        return SetCount(facility, CountOf(facility) + 1);
     }
   });
   EXPECT_EQ(outcome.ShieldsLost, 0);
@@ -123,7 +125,8 @@ TEST_P(SiegeTest, TheCoreClearsTheSkyBeforeTheStoryGoesOnAndSparesOurOwn) {
   SendWaves({});
   Data().Scene().FireMainDefence();
   const auto sky_is_clear = [] {
-    return std::ranges::all_of(Models().ATTACK_SYSTEM->Children(), [](auto& group) { return !ActiveChildren(*group); });
+    return std::ranges::all_of(Models().ATTACK_SYSTEM->Children(),
+                               [](auto& group) { return !ActiveChildren(*group); });
   };
   EXPECT_LT(SecondsUntil(sky_is_clear), 60);
   EXPECT_GT(Record().StarDefence, 0.95f * shield);

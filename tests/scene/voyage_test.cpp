@@ -22,8 +22,9 @@ class VoyageTest : public SceneTest {
 };
 
 TEST(AssemblyTest, EnergyGivesTheStageAndTheProgressWithinIt) {
-  const std::pair<double, Assembly> cases[] = {{0, {0, 0}},   {9.99, {0, 99.9f}},    {10, {1, 0}},  {535.5, {10, 50}},
-                                               {840, {15, 0}}, {839.9, {14, 99.75f}}, {NAN, {0, 0}}};
+  const std::pair<double, Assembly> cases[] = {{0, {0, 0}},       {9.99, {0, 99.9f}}, {10, {1, 0}},
+                                               {535.5, {10, 50}}, {840, {15, 0}},     {839.9, {14, 99.75f}},
+                                               {NAN, {0, 0}}};
   for (const auto& [energy, expected] : cases) {
     EXPECT_EQ(AssemblyAt(energy).Stage, expected.Stage) << energy;
     EXPECT_NEAR(AssemblyAt(energy).Percent, expected.Percent, 1e-3) << energy;
@@ -33,7 +34,8 @@ TEST(AssemblyTest, EnergyGivesTheStageAndTheProgressWithinIt) {
 TEST_F(VoyageTest, ModulesDockStageByStageAndTheEnginesCharge) {
   Open();
   EXPECT_EQ(CamManager::Instance().CurState, CamManager::kSeedView);
-  const std::pair<double, int> modules[] = {{0, 1}, {10, 2}, {26, 3}, {51, 4}, {81, 5}, {167, 7}, {293, 8}, {375, 9}};
+  const std::pair<double, int> modules[] = {{0, 1},  {10, 2},  {26, 3},  {51, 4},
+                                            {81, 5}, {167, 7}, {293, 8}, {375, 9}};
   for (const auto& [energy, count] : modules) {
     Earn(energy, 3);
     EXPECT_EQ(ActiveChildren(*TheShip().ARK), count) << energy;
@@ -173,8 +175,9 @@ TEST_F(VoyageTest, EachPictureQualityHasItsEffects) {
   for (const auto& [level, effects] : levels) {
     Record().PostLevel = level;
     cameras.SwitchPost();
-    EXPECT_EQ((std::array{cameras.Post_1->IsEnabled(), cameras.Post_2->IsEnabled(), cameras.Post_3->IsEnabled()}),
-              effects)
+    EXPECT_EQ(
+        (std::array{cameras.Post_1->IsEnabled(), cameras.Post_2->IsEnabled(), cameras.Post_3->IsEnabled()}),
+        effects)
         << level;
   }
 }

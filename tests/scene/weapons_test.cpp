@@ -22,8 +22,8 @@ class WeaponsTest : public SceneTest {
   WeaponsTest() { OpenAt(4); }
 
   // A unit of one weapon, which opens fire and never records itself. Ours stand at x 0, theirs at x 10.
-  static WeaponPlatformBase& Place(Side side, int threat, std::string_view weapon = "LightBeam", float damage = 0,
-                                   float y = 20) {
+  static WeaponPlatformBase& Place(Side side, int threat, std::string_view weapon = "LightBeam",
+                                   float damage = 0, float y = 20) {
     const std::string xml = engine::Format(
         R"(<node name="A3-BEx" position="{0} {1} 0"><System_Attack CurType="A3_Ex" IsDefence="{2}"/>
              <node layer="9"><Collider/>
@@ -47,9 +47,14 @@ TEST_F(WeaponsTest, EachThreatLevelGoesThroughItsTargetsInItsOwnOrder) {
     int Threat;
     std::string Order;
   };
-  for (const auto& [side, threat, order] :
-       {Case{kOurs, 1, "123"}, {kOurs, 2, "2134"}, {kOurs, 3, "3241"}, {kOurs, 4, "4321"}, {kTheirs, 1, "1234P"},
-        {kTheirs, 2, "1234P"}, {kTheirs, 3, "2341P"}, {kTheirs, 4, "3421P"}}) {
+  for (const auto& [side, threat, order] : {Case{kOurs, 1, "123"},
+                                            {kOurs, 2, "2134"},
+                                            {kOurs, 3, "3241"},
+                                            {kOurs, 4, "4321"},
+                                            {kTheirs, 1, "1234P"},
+                                            {kTheirs, 2, "1234P"},
+                                            {kTheirs, 3, "2341P"},
+                                            {kTheirs, 4, "3421P"}}) {
     Reopen();
     for (int level = 1; level <= 4; ++level) Place(side == kOurs ? kTheirs : kOurs, level);
     Run(0.2);
@@ -94,9 +99,7 @@ TEST_F(WeaponsTest, ABeamBurnsForItsWindowThenCoolsAndGoesOutWithItsTarget) {
 TEST_F(WeaponsTest, AMissileFollowsItsTargetAndOurLauncherIsNeverAimedAt) {
   const WeaponPlatformBase& victim = Place(kTheirs, 3, "EMPCannon");
   Place(kOurs, 3, "MissleLauncher", 10);
-  SecondsUntil([] {
-    return std::ranges::count(Running<Ammo>(), AmmoType::Missle, &Ammo::ammoType) > 0;
-  });
+  SecondsUntil([] { return std::ranges::count(Running<Ammo>(), AmmoType::Missle, &Ammo::ammoType) > 0; });
   victim.Owner().SetPosition({10, 25, 0});
   EXPECT_LT(SecondsToNextHit(victim), 3);
   EXPECT_EQ(victim.Target, Models().Planet);
@@ -110,7 +113,8 @@ class MissileTest : public SceneTest {
 };
 
 TEST_F(MissileTest, TheBuildingsFallInTurnAndStandWholeAgainForTheNextCampaign) {
-  for (const int weapon : {Facility::CtrledNuclearBerg, Facility::CombinedNeclearBerg, Facility::CtrledNuclearBerg}) {
+  for (const int weapon :
+       {Facility::CtrledNuclearBerg, Facility::CombinedNeclearBerg, Facility::CtrledNuclearBerg}) {
     Record().CurHitNum = 0;
     Models().ShowTarget(0);
     for (int i = 0; i < 3; ++i) {
@@ -119,7 +123,8 @@ TEST_F(MissileTest, TheBuildingsFallInTurnAndStandWholeAgainForTheNextCampaign) 
       EXPECT_GT(ActiveChildren(building), 3) << "its pieces";
       const int launches = weapon == Facility::CombinedNeclearBerg ? 1 : building.Require<Build>().Blood;
       for (int launch = 0; launch < launches; ++launch) Launch(weapon);
-      EXPECT_THAT(SecondsUntil([&] { return Record().CurHitNum == i + 1; }), testing::AllOf(testing::Gt(4), testing::Lt(20)));
+      EXPECT_THAT(SecondsUntil([&] { return Record().CurHitNum == i + 1; }),
+                  testing::AllOf(testing::Gt(4), testing::Lt(20)));
       Run(1);
     }
     EXPECT_EQ(ActiveChildren(*Models().TargetRoot), 0);

@@ -7,7 +7,9 @@ namespace {
 
 class DebugScenes : public ServicesTest {
  protected:
-  static engine::ui::Container& View() { return engine::ui::TheStage().Root().ChildAt<engine::ui::Container>(0); }
+  static engine::ui::Container& View() {
+    return engine::ui::TheStage().Root().ChildAt<engine::ui::Container>(0);
+  }
 
   void Press(const std::string& button) {
     using Type = engine::InputEvent::Type;
@@ -40,7 +42,8 @@ TEST_F(DebugScenes, TheQualityButtonGoesRoundTheFourLevels) {
   std::string seen;
   for (int press = 0; press < 5; ++press, Press("btn_Post")) {
     seen += View().Child<engine::ui::Button>("btn_Post").Title();
-    for (const bool on : {viewer.Post_1->IsEnabled(), viewer.Post_2->IsEnabled(), viewer.Post_3->IsEnabled()}) {
+    for (const bool on :
+         {viewer.Post_1->IsEnabled(), viewer.Post_2->IsEnabled(), viewer.Post_3->IsEnabled()}) {
       seen += on ? '+' : '-';
     }
   }
@@ -53,7 +56,8 @@ TEST_F(DebugScenes, TheServiceButtonsWorkWithoutASave) {
   for (const char* button : {"btn_Mail", "btn_Group", "btn_Advert", "btn_Share"}) Press(button);
   StayAway(4);
   EXPECT_EQ(Phone.Sdk().GroupsJoined.size(), 1u);
-  EXPECT_EQ(Phone.Tracker().Named("adv_End").at(0).at("adv_Source"), engine::PropertyValue("AD_DoubleReward"));
+  EXPECT_EQ(Phone.Tracker().Named("adv_End").at(0).at("adv_Source"),
+            engine::PropertyValue("AD_DoubleReward"));
   EXPECT_FALSE(View().Child("btn_Share").IsVisible());
   EXPECT_FALSE(Disk.Exists(Device.DataFolder + "/ReadMe.json"));
 }

@@ -60,8 +60,9 @@ class Notices : public ServicesTest {
   // The window is in seconds from now.
   std::string Notice(int id, int from, int to, bool forever = false) {
     const auto now = static_cast<std::int64_t>(Time.UtcSeconds());
-    return engine::Format(R"({{"id": {0}, "title": "t", "start_time": {1}, "end_time": {2}, "is_forever": {3}}})",
-                          id, now + from, now + to, forever ? "true" : "false");
+    return engine::Format(
+        R"({{"id": {0}, "title": "t", "start_time": {1}, "end_time": {2}, "is_forever": {3}}})", id,
+        now + from, now + to, forever ? "true" : "false");
   }
   static std::vector<int> Shown() {
     std::vector<int> ids;
@@ -75,8 +76,8 @@ TEST_F(Notices, FollowTheirWindowsUnlessMarkedForever) {
   Start();
   int told = 0;
   State().SetInitBulletin([&] { ++told; });
-  const std::string mail = "[" + Notice(1, 0, 0) + "," + Notice(2, -9, -5, true) + "," + Notice(3, 1, 9) + "," +
-                           Notice(4, -9, 9) + "]";
+  const std::string mail = "[" + Notice(1, 0, 0) + "," + Notice(2, -9, -5, true) + "," + Notice(3, 1, 9) +
+                           "," + Notice(4, -9, 9) + "]";
   State().GetBulletinSuc(mail);
   EXPECT_THAT(Shown(), ElementsAre(1, 2, 4));
   Time.Jump(1);

@@ -159,7 +159,8 @@ TEST_F(Sharing, TheCardHoldsTheMiddleBandOfTheScreen) {
 TEST_F(Sharing, EveryStarEndingAndChildHasAPictureOfItsOwn) {
   Start();
   std::set<std::vector<std::uint8_t>> different;
-  for (int star = 1; star <= 10; ++star) different.insert(MakeShareCard(star, NumberedScreen(9, 16)).value().Pixels);
+  for (int star = 1; star <= 10; ++star)
+    different.insert(MakeShareCard(star, NumberedScreen(9, 16)).value().Pixels);
   for (int ending = 0; ending < 5; ++ending) {
     different.insert(LoadSharePicture("Share/share_" + std::to_string(ending)).value().Pixels);
   }

@@ -52,8 +52,9 @@ class WebThreads : public ServicesTest {
     };
     server_.Get(kConfigPath, answer).Post(kTimePath, answer);
     listening_.emplace(server_);
-    WriteSettings(R"({"config_server": ")" + listening_->Host + R"(", "time_server": "http://)" + listening_->Host +
-                  R"(", "time_game_name": "a&b", "time_device_id": "D1", "time_app_id": "7", "time_sign": "xyz"})");
+    WriteSettings(
+        R"({"config_server": ")" + listening_->Host + R"(", "time_server": "http://)" + listening_->Host +
+        R"(", "time_game_name": "a&b", "time_device_id": "D1", "time_app_id": "7", "time_sign": "xyz"})");
     Start();
     Phone.Web().Network = std::make_unique<platform::CurlClient>();
   }
@@ -126,16 +127,18 @@ TEST_F(WebThreads, OnlyAGoodAnswerChangesTheSwitches) {
 TEST_F(WebThreads, TheTimeIsReadFromARefusalOnly) {
   Serve(403, R"({"server_timestamp": 1612972800})");
   EXPECT_EQ(ServerTime(), 1612972800u);
-  EXPECT_EQ(Posted(),
-            "application/x-www-form-urlencoded game_name=a%26b&did=D1&app_id=7&timestamp=1610959550&sign=xyz");
+  EXPECT_EQ(
+      Posted(),
+      "application/x-www-form-urlencoded game_name=a%26b&did=D1&app_id=7&timestamp=1610959550&sign=xyz");
   Serve(400, R"({"server_timestamp": "1612972801"})");
   EXPECT_EQ(ServerTime(), 1612972801u);
   Serve(200, R"({"server_timestamp": 1612972800})");
   EXPECT_EQ(ServerTime(), 0u);
 
   const ExpectedError error("server_timestamp");
-  for (const char* body : {"", "<html>", "{}", "[1]", R"({"server_timestamp": "12x"})", R"({"server_timestamp": [1]})",
-                           R"({"server_timestamp": 1.5})", R"({"server_timestamp": 99999999999999999999})"}) {
+  for (const char* body :
+       {"", "<html>", "{}", "[1]", R"({"server_timestamp": "12x"})", R"({"server_timestamp": [1]})",
+        R"({"server_timestamp": 1.5})", R"({"server_timestamp": 99999999999999999999})"}) {
     Serve(500, body);
     EXPECT_EQ(ServerTime(), 0u) << body;
   }
@@ -163,7 +166,8 @@ TEST(CurlThreads, AnUnknownCertificateAndOtherProtocolsAreRefused) {
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
   X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   X509_set_pubkey(certificate.get(), key.get());
   X509_sign(certificate.get(), key.get(), EVP_sha256());
@@ -183,7 +187,8 @@ TEST_F(Web, TheSharedRecordKeepsWhatARequestDoesNotOverwrite) {
   const auto note = [&](const NetWorkHttp::CallBackArgs& answer) {
     seen.push_back((answer.HasError ? "error " : "ok ") + answer.Json + " " + answer.ErrorMsg);
   };
-  for (const auto& [url, is_post] : {std::pair{"good", false}, {"bad", false}, {"bad", true}, {"good", true}}) {
+  for (const auto& [url, is_post] :
+       {std::pair{"good", false}, {"bad", false}, {"bad", true}, {"good", true}}) {
     NetWorkHttp::Instance().SendData(url, note, is_post, "");
   }
   Run(0.1);

@@ -74,8 +74,11 @@ TEST_F(Shop, ABigChoiceWithdrawsItsRivalsStartsTheSequenceAndMovesTheStory) {
   EXPECT_EQ(Game().KillNum, 1);
   EXPECT_EQ(Data().FinishTime, 600);
   EXPECT_EQ(Data().CurChatIndex, 346);
-  EXPECT_THAT(Asked, testing::IsSupersetOf({"reaping", "Decision_Reaping", "notify in 600", R"(bigChoice{"curChoice":"开始抉择1"})",
-                                            R"(brakka_game_scenemap{"costtime":90,"sceneid":101,"sceneresult":"结束","score":"收割"})"}));
+  EXPECT_THAT(
+      Asked,
+      testing::IsSupersetOf(
+          {"reaping", "Decision_Reaping", "notify in 600", R"(bigChoice{"curChoice":"开始抉择1"})",
+           R"(brakka_game_scenemap{"costtime":90,"sceneid":101,"sceneresult":"结束","score":"收割"})"}));
   Asked.clear();
   Game().BuyPlan(38);
   EXPECT_EQ(Game().KillNum, 1);
@@ -169,8 +172,9 @@ TEST_F(Shop, EachArrivalKeepsAndListsItsOwnFacilities) {
     std::vector<int> Kept;
     int FirstListed, LastListed;
     std::size_t Listed;
-  } arrivals[] = {{2, {4, 5}, 0, 25, 26}, {4, {}, 10, 25, 16},      {5, {11, 12}, 0, 25, 26}, {6, {11, 12}, 0, 13, 6},
-                  {7, {}, 19, 25, 7},     {9, {20, 21}, 0, 25, 25}, {10, {}, 0, 0, 0}};
+  } arrivals[] = {{2, {4, 5}, 0, 25, 26},  {4, {}, 10, 25, 16}, {5, {11, 12}, 0, 25, 26},
+                  {6, {11, 12}, 0, 13, 6}, {7, {}, 19, 25, 7},  {9, {20, 21}, 0, 25, 25},
+                  {10, {}, 0, 0, 0}};
   for (const auto& arrival : arrivals) {
     SCOPED_TRACE(arrival.Star);
     for (const auto& row : Game().AllBuildItemInfo) {

@@ -19,7 +19,8 @@ class Chat : public RulesTest {
 
 TEST_F(Chat, TheIntroductionLoopsUntilThePlayerTaps) {
   int pops = 0, pushes = 0;
-  Game().SetBtnEffects({}, [&] { ++pops; }, [&] { ++pushes; }, {}, {});
+  Game().SetBtnEffects(
+      {}, [&] { ++pops; }, [&] { ++pushes; }, {}, {});
   Step();
   EXPECT_FALSE(Game().IsAllowClick);
   Play(7);
@@ -134,7 +135,8 @@ TEST_F(Chat, AGateHoldsUntilExactlyItsCondition) {
       {1106, [] { Game().SetFacilityCount(14, 5); }, [] { Game().SetFacilityCount(14, 6); }, 1107},
       {1171, [&] { Time.Jump(598); }, [&] { Time.Jump(2); }, 1172},
       {1241, [] { Game().BuyPlan(25); }, [&] { Time.Jump(60); }, 1242},
-      {4296, [] { Game().AttackStart(*Game().AllCulture[7]); }, [] { Game().AllCulture[7]->IsDead = true; }, 4297},
+      {4296, [] { Game().AttackStart(*Game().AllCulture[7]); }, [] { Game().AllCulture[7]->IsDead = true; },
+       4297},
       {4504, [] { Game().AddPower(41.9); }, [] { Game().AddPower(0.2); }, 4505},
   };
   for (const auto& gate : gates) {

@@ -6,6 +6,8 @@
 
 namespace testing_support {
 
-inline int Rounds(int short_form, int long_form) { return std::getenv("VELMORA_LONG_TESTS") ? long_form : short_form; }
+inline int Rounds(int short_form, int long_form) {
+  return std::getenv("VELMORA_LONG_TESTS") ? long_form : short_form;
+}
 
 }  // namespace testing_support

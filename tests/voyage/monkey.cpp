@@ -50,11 +50,14 @@ void Monkey::DoSomething() {
     void (Monkey::*Do)();
   };
   static constexpr Habit kHabits[] = {
-      {520, &Monkey::PressAButton}, {20, &Monkey::BuyAnything}, {20, &Monkey::StrikeAnyone}, {100, &Monkey::PressAnywhere}, {50, &Monkey::PressTwoAtOnce},
-      {20, &Monkey::Hold},          {70, &Monkey::Swipe},          {40, &Monkey::Wheel},
-      {30, &Monkey::Type},          {15, &Monkey::Resize},         {40, &Monkey::Wait},
-      {10, &Monkey::StayAway},      {2, &Monkey::Reopen},          {13, &Monkey::UpsetTheAdverts},
-      {30, &Monkey::EndTheVideo},   {20, &Monkey::Draw},
+      {520, &Monkey::PressAButton},  {20, &Monkey::BuyAnything},
+      {20, &Monkey::StrikeAnyone},   {100, &Monkey::PressAnywhere},
+      {50, &Monkey::PressTwoAtOnce}, {20, &Monkey::Hold},
+      {70, &Monkey::Swipe},          {40, &Monkey::Wheel},
+      {30, &Monkey::Type},           {15, &Monkey::Resize},
+      {40, &Monkey::Wait},           {10, &Monkey::StayAway},
+      {2, &Monkey::Reopen},          {13, &Monkey::UpsetTheAdverts},
+      {30, &Monkey::EndTheVideo},    {20, &Monkey::Draw},
   };
   if (ui::TheStage().Focus() && dice_.Value() < 0.6f) return Type();
   int roll = dice_.Range(0, 1000);
@@ -80,7 +83,8 @@ void Monkey::BuyAnything() {
   const auto buy_one_of = [&](const auto& rows) {
     if (rows.empty()) return;
     const ItemInfoBase* row = OneOf(rows);
-    if (row->As<Item_Project>()) Try(sitting_.Hand, [&, id = row->ID](Hands& hands) { hands.Buy(shelf, id); });
+    if (row->As<Item_Project>())
+      Try(sitting_.Hand, [&, id = row->ID](Hands& hands) { hands.Buy(shelf, id); });
   };
   if (shelf == Shelf::Facilities) return buy_one_of(State().CurBuildItemInfo);
   buy_one_of(shelf == Shelf::Projects ? State().CurPlanItemInfo : State().CurUpgradeItemInfo);

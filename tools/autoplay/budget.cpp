@@ -23,7 +23,8 @@ constexpr double kTapsPerSecond = 2;
 constexpr int kLastJumpProject = 64;
 
 Wish Unit(int row) {
-  return {.Id = row, .Cost = static_cast<double>(State().FacilityAt(row).Cost), .Gain = State().CurRatas[row]};
+  return {
+      .Id = row, .Cost = static_cast<double>(State().FacilityAt(row).Cost), .Gain = State().CurRatas[row]};
 }
 
 Wish Strike(const Info_Culture& enemy) {
@@ -88,7 +89,9 @@ void WishForProjects(const Route& route, Wishes& wishes) {
     if (!route.Buys(project->ID)) continue;
     const double nest_egg = project->ID == kLastJumpProject ? route.Hoards : 0;
     (IsDecision(project->ID) ? decisions : wishes)
-        .push_back({.On = Shelf::Projects, .Id = project->ID, .Cost = static_cast<double>(project->Cost) + nest_egg});
+        .push_back({.On = Shelf::Projects,
+                    .Id = project->ID,
+                    .Cost = static_cast<double>(project->Cost) + nest_egg});
   }
   // A decision withdraws what else is on offer, and is only taken once the crew has had its say.
   if (wishes.empty() && StoryWaits()) wishes = decisions;
@@ -104,7 +107,8 @@ void WishToStrike(const Route& route, const Info_Culture& enemy, Wishes& wishes)
 void WishForSafety(const Route& route, Wishes& wishes) {
   const bool is_threatened = std::ranges::any_of(State().CurCulture, &Info_Culture::IsAttacking);
   for (const Info_Culture* culture : State().CurCulture) {
-    if (culture->IsDead || culture->IsUnderAttack || std::ranges::count(route.Spares, culture->ID) > 0) continue;
+    if (culture->IsDead || culture->IsUnderAttack || std::ranges::count(route.Spares, culture->ID) > 0)
+      continue;
     const bool is_target = StaysBare(route) ? !is_threatened && culture->ID == 0 : culture->IsAttacking;
     if (is_target && Record().DeterTipComplete) WishToStrike(route, *culture, wishes);
   }
@@ -116,7 +120,8 @@ Wishes Investments(const Route& route) {
   Wishes wishes;
   for (const ItemInfoBase* row : State().CurBuildItemInfo) {
     if (!row->As<Item_Project>() || row->ID < Facility::SolarArray || !CanBuild(route, row->ID)) continue;
-    if (row->ID == Facility::Robotcluster && !State().AllPlanItemInfo[kRadiationShieldProject].IsOwn) continue;
+    if (row->ID == Facility::Robotcluster && !State().AllPlanItemInfo[kRadiationShieldProject].IsOwn)
+      continue;
     if (row->ID >= Facility::XRayer && NeglectsShield(route)) continue;
     wishes.push_back(Unit(row->ID));
   }
@@ -126,7 +131,8 @@ Wishes Investments(const Route& route) {
     for (const int row : FacilitiesNamed(script::UpgradeScripts().at(upgrade->ID).Names())) {
       gain += State().FacilityRates[row];
     }
-    wishes.push_back({.On = Shelf::Upgrades, .Id = upgrade->ID, .Cost = static_cast<double>(upgrade->Cost), .Gain = gain});
+    wishes.push_back(
+        {.On = Shelf::Upgrades, .Id = upgrade->ID, .Cost = static_cast<double>(upgrade->Cost), .Gain = gain});
   }
   return wishes;
 }

@@ -70,9 +70,9 @@ std::string Journal::Summary() const {
   for (int star = 1; star <= kLastStar; ++star) {
     const Stay& stay = Stays[star];
     if (stay.PlaySeconds == 0) continue;
-    text += fmt::format("{:4}  {:10.1f}  {:17.1f}  {:6.1f} at row {:4}  {:14.0f}{}\n", star, stay.PlaySeconds / 60,
-                        stay.WaitSeconds / 60, stay.LongestLull / 60, stay.LullRow, stay.BestRate,
-                        stay.LostShield ? "  shield lost" : "");
+    text += fmt::format("{:4}  {:10.1f}  {:17.1f}  {:6.1f} at row {:4}  {:14.0f}{}\n", star,
+                        stay.PlaySeconds / 60, stay.WaitSeconds / 60, stay.LongestLull / 60, stay.LullRow,
+                        stay.BestRate, stay.LostShield ? "  shield lost" : "");
   }
   const DataManager& game = DataManager::Instance();
   const auto is_facility = [](const auto& row) { return row->CurType == ItemType::Item_Project; };

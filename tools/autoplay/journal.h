@@ -18,9 +18,9 @@ class Journal {
     double Energy = 0;
   };
   struct Stay {
-    double PlaySeconds = 0;     // In the game, outside the story's fixed waits.
-    double WaitSeconds = 0;     // In those waits, in the game or away.
-    double LongestLull = 0;     // Of play with nothing new to read or buy.
+    double PlaySeconds = 0;  // In the game, outside the story's fixed waits.
+    double WaitSeconds = 0;  // In those waits, in the game or away.
+    double LongestLull = 0;  // Of play with nothing new to read or buy.
     int LullRow = 0;
     float BestRate = 0;
     bool LostShield = false;

@@ -31,10 +31,12 @@ void Describe(CLI::App& command_line, Options& options) {
       ->transform(CLI::CheckedTransformer(routes))
       ->option_text("ending-0..ending-4");
   command_line.add_option("--seed", options.Seed);
-  command_line.add_option("--until-row", options.Until.UntilRow, "Stop at the first shown row at or past this");
+  command_line.add_option("--until-row", options.Until.UntilRow,
+                          "Stop at the first shown row at or past this");
   command_line.add_option("--seconds", options.Until.Seconds, "Stop after this many seconds of play");
   command_line.add_flag("--idle", options.Until.Idle, "Press nothing");
-  command_line.add_option("--reopen-every", options.Until.ReopenEvery, "Drop and restart the game about this often")
+  command_line
+      .add_option("--reopen-every", options.Until.ReopenEvery, "Drop and restart the game about this often")
       ->check(CLI::PositiveNumber);
   command_line.add_option("--language", options.Until.Language)->check(CLI::Range(0, 2));
   command_line.add_option("--screenshot", options.Screenshot, "Draw the last frame into this PNG");
@@ -58,7 +60,8 @@ int Run(const Options& options) {
   const std::string folder = std::filesystem::absolute(options.DataFolder);
   const platform::FolderLock lock(folder);
   platform::HeadlessPlatform machine;
-  machine.Device = {platform::AssetFolder(), folder, folder + "/cache", Version(), DeviceLanguage(options.Until.Language)};
+  machine.Device = {platform::AssetFolder(), folder, folder + "/cache", Version(),
+                    DeviceLanguage(options.Until.Language)};
   machine.Time.Set({std::floor(platform::SystemClock().LocalNow().Seconds)});
 
   Sitting sitting(machine, options.Seed);

@@ -21,8 +21,11 @@ inline bool IsEnding() { return CurrentLink() == chat_link::kStop && !Record().I
 // The seconds left of the reaping, symbiosis or story wait that holds the story up; 0 when none does.
 inline double FixedWaitLeft() {
   if (!chat_link::IsGate(CurrentLink())) return 0;
-  const auto left = [](float length, const std::string& start) { return length > 0 ? length - SecondsSince(start) : 0; };
-  return std::max({0.0, left(Record().FinishTime, Record().CompletionTimes), left(Record().DelayTime, Record().StartDelayTime)});
+  const auto left = [](float length, const std::string& start) {
+    return length > 0 ? length - SecondsSince(start) : 0;
+  };
+  return std::max({0.0, left(Record().FinishTime, Record().CompletionTimes),
+                   left(Record().DelayTime, Record().StartDelayTime)});
 }
 
 }  // namespace velmora::autoplay

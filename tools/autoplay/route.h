@@ -18,11 +18,11 @@ struct Route {
   // A letter for each of the first nine stars: 'r' reaps, 's' is symbiosis, 't' the third way.
   std::string_view Sides;
   bool Flees = false;
-  std::vector<int> BoldAt{};    // The choices, among those that matter, at which it takes the first option.
-  std::vector<int> Spares{};    // The civilisations that it never strikes.
-  int NeglectsShieldAt = 0;     // At this star it builds no more than the story demands.
-  int CourtsReverts = 0;  // Until it has had so many, it leaves the first war ring without cover.
-  double Hoards = 0;  // The energy that it wants to have held once before its last jump.
+  std::vector<int> BoldAt{};  // The choices, among those that matter, at which it takes the first option.
+  std::vector<int> Spares{};  // The civilisations that it never strikes.
+  int NeglectsShieldAt = 0;   // At this star it builds no more than the story demands.
+  int CourtsReverts = 0;      // Until it has had so many, it leaves the first war ring without cover.
+  double Hoards = 0;          // The energy that it wants to have held once before its last jump.
 };
 
 const std::array<Route, 5>& Routes();

@@ -38,7 +38,8 @@ void WriteBundle(const std::string& path, std::span<const engine::AssetFile> ass
   for (const engine::AssetFile& asset : assets) {
     if (asset.Name.ends_with(".xml")) engine::Element{asset};
     zip_source_t* source = zip_source_buffer(archive.get(), asset.Bytes.data(), asset.Bytes.size(), 0);
-    const zip_int64_t entry = check(zip_file_add(archive.get(), asset.Name.c_str(), source, ZIP_FL_ENC_UTF_8));
+    const zip_int64_t entry =
+        check(zip_file_add(archive.get(), asset.Name.c_str(), source, ZIP_FL_ENC_UTF_8));
     // The large assets are compressed already, and the game starts sooner without inflating the rest.
     check(zip_set_file_compression(archive.get(), entry, ZIP_CM_STORE, 0));
   }
@@ -53,11 +54,13 @@ engine::AssetFile IndexOf(std::span<const std::string> bundle_paths) {
     const engine::Bundle bundle(disk, bundle_path);
     for (const std::string& name : bundle.AssetNames()) {
       for (const PathRule& rule : kPathRules) {
-        if (bundle.Name() != rule.Bundle || !name.starts_with(rule.Folder) || !name.ends_with(rule.Extension)) continue;
+        if (bundle.Name() != rule.Bundle || !name.starts_with(rule.Folder) || !name.ends_with(rule.Extension))
+          continue;
         std::string path(rule.PathFolder);
         path.append(name, rule.Folder.size(), name.size() - rule.Folder.size() - rule.Extension.size());
         path.append(rule.PathExtension);
-        index.ABResList.push_back({path, velmora::T_Crc32Creater::GetCrc32(path), bundle.Name(), name, rule.Needs});
+        index.ABResList.push_back(
+            {path, velmora::T_Crc32Creater::GetCrc32(path), bundle.Name(), name, rule.Needs});
       }
     }
   }

@@ -26,7 +26,9 @@ struct Csv {
   bool Has(std::string_view column) const;
   // Throws when there is no such column.
   const std::string& At(const Row& row, std::string_view column) const;
-  [[noreturn]] void Fail(const Row& row, const std::string& reason) const { throw SourceError(File, row.Line, reason); }
+  [[noreturn]] void Fail(const Row& row, const std::string& reason) const {
+    throw SourceError(File, row.Line, reason);
+  }
 
   std::string File;
   Row Header;

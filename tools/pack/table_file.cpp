@@ -34,8 +34,8 @@ std::vector<Column> ColumnsAmong(const std::string& file_name) {
 
 std::vector<Column> ColumnsOf(const std::string& file_name) {
   return ColumnsAmong<PlanItemData, UpgradeItemData, BuildItemData, BuildItemCostData, BuildItemMaxNumData,
-                      ChatItemData, CollectItemData, LogItemData, StarMap, StarInfo, TipInfo, PopWin, ChapUnlock,
-                      Culture, CultureTag, AchievementData, EndCredits, SensitiveWord>(file_name);
+                      ChatItemData, CollectItemData, LogItemData, StarMap, StarInfo, TipInfo, PopWin,
+                      ChapUnlock, Culture, CultureTag, AchievementData, EndCredits, SensitiveWord>(file_name);
 }
 
 template <class Number>
@@ -80,7 +80,8 @@ Table GameTable(const std::string& file_name, const Csv& source) {
   Table table;
   for (const Column& column : columns) table.Columns.push_back(column.Name);
   for (const std::string& name : source.Header.Cells) {
-    if (std::ranges::count(table.Columns, name) == 0) source.Fail(source.Header, "there is no column " + name);
+    if (std::ranges::count(table.Columns, name) == 0)
+      source.Fail(source.Header, "there is no column " + name);
   }
 
   for (const Csv::Row& row : source.Rows) {

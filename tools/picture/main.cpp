@@ -32,8 +32,8 @@ RsvgRectangle StatedSize(RsvgHandle* drawing) {
 
 void Convert(const char* source, const char* output, bool exact) {
   GError* error = nullptr;
-  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(rsvg_handle_new_from_file(source, &error),
-                                                                       g_object_unref);
+  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(
+      rsvg_handle_new_from_file(source, &error), g_object_unref);
   Check(drawing != nullptr, error);
 
   const RsvgRectangle size = StatedSize(drawing.get());
@@ -41,7 +41,8 @@ void Convert(const char* source, const char* output, bool exact) {
   const double scale = exact ? 1 : std::clamp(longer * kPixelsPerUnit, kLeastSide, kLargestSide) / longer;
   const RsvgRectangle pixels{0, 0, std::round(size.width * scale), std::round(size.height * scale)};
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pixels.width),
+                                 static_cast<int>(pixels.height)),
       cairo_surface_destroy);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
   Check(rsvg_handle_render_document(drawing.get(), pen.get(), &pixels, &error), error);

@@ -110,12 +110,14 @@ std::vector<ShapedGlyph> Fonts::Shape(int face, std::u32string_view text, std::s
                                       bool chinese) const {
   const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
   hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
-                      static_cast<int>(text.size()), static_cast<unsigned>(first), static_cast<int>(end - first));
+                      static_cast<int>(text.size()), static_cast<unsigned>(first),
+                      static_cast<int>(end - first));
   hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer.get(), chinese ? HB_SCRIPT_HAN : HB_SCRIPT_LATIN);
   hb_buffer_set_language(buffer.get(), hb_language_from_string(chinese ? script_.c_str() : "en", -1));
   // Without ligatures every letter can be spaced out, and can have the caret before it.
-  const hb_feature_t no_ligatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  const hb_feature_t no_ligatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                  HB_FEATURE_GLOBAL_END};
   hb_shape(faces_[face]->Shaper.get(), buffer.get(), &no_ligatures, 1);
 
   unsigned count = 0;
@@ -142,7 +144,8 @@ Bitmap Fonts::Rasterise(int face, std::uint32_t glyph, float pixel_size, float s
   FT_Outline_Translate(&slot->outline, std::lround(shift * kPerPixel), 0);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return {};
 
-  Bitmap bitmap{glm::ivec2(slot->bitmap.width, slot->bitmap.rows), Vec2(slot->bitmap_left, -slot->bitmap_top), {}};
+  Bitmap bitmap{
+      glm::ivec2(slot->bitmap.width, slot->bitmap.rows), Vec2(slot->bitmap_left, -slot->bitmap_top), {}};
   for (int y = 0; y < bitmap.Size.y; ++y) {
     const unsigned char* row = slot->bitmap.buffer + static_cast<std::ptrdiff_t>(y) * slot->bitmap.pitch;
     for (int x = 0; x < bitmap.Size.x; ++x) bitmap.Pixels.push_back(Thicken(row[x]));

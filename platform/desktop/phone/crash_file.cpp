@@ -39,7 +39,8 @@ void OnFatalSignal(int signal) {
   RestoreSignals();
   if (const int file = open(handler.Path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); file >= 0) {
     const char* exception = handler.Exception.data();
-    for (const char* text : {handler.Heading, exception, "Signal: SIG", sigabbrev_np(signal), "\nBacktrace:\n"}) {
+    for (const char* text :
+         {handler.Heading, exception, "Signal: SIG", sigabbrev_np(signal), "\nBacktrace:\n"}) {
       if (write(file, text, std::strlen(text)) < 0) break;
     }
     std::array<void*, 64> frames{};

@@ -16,7 +16,8 @@ std::string FindIcon(const std::string& name) {
 
 }  // namespace
 
-DesktopPhone::DesktopPhone(const std::string& application_name, const std::string& data_folder, Translator text)
+DesktopPhone::DesktopPhone(const std::string& application_name, const std::string& data_folder,
+                           Translator text)
     : text_(std::move(text)),
       crashes_(data_folder),
       tracker_(data_folder),

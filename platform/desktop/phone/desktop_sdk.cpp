@@ -27,7 +27,8 @@ class DesktopSdk::Video final : public engine::RewardVideo {
   void Show() override {
     using enum engine::VideoEvent;
     if (std::exchange(shown_, true)) return;
-    const auto report = [&sdk = sdk_, listener = listener_](std::initializer_list<engine::VideoEvent> events) {
+    const auto report = [&sdk = sdk_,
+                         listener = listener_](std::initializer_list<engine::VideoEvent> events) {
       for (const engine::VideoEvent event : events) {
         if (listener) sdk.Reply(listener, event, engine::SdkError{});
       }
@@ -43,7 +44,9 @@ class DesktopSdk::Video final : public engine::RewardVideo {
   bool shown_ = false;
 };
 
-void DesktopSdk::Login(std::function<void(engine::LoginAnswer)> answer) { Reply(answer, engine::LoginAnswer{}); }
+void DesktopSdk::Login(std::function<void(engine::LoginAnswer)> answer) {
+  Reply(answer, engine::LoginAnswer{});
+}
 
 void DesktopSdk::CheckRealName(std::function<void(int)> answer) {
   Reply(answer, Preferences().Has(kConfirmedKey) ? kVerified : engine::kNotVerified);

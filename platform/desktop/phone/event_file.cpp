@@ -38,7 +38,8 @@ void EventFile::Track(const std::string& event, const engine::Properties& proper
 }
 
 // A record that cannot be written is dropped: analytics are never worth troubling the player.
-void EventFile::Write(const std::string& type, const std::string& event, const engine::Properties& properties) {
+void EventFile::Write(const std::string& type, const std::string& event,
+                      const engine::Properties& properties) {
   const std::filesystem::path file = folder_ + "/analytics.jsonl";
   std::error_code error;
   if (const auto size = std::filesystem::file_size(file, error); !error && size >= kMaxBytes) {

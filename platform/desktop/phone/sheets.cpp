@@ -19,7 +19,8 @@ void Bind(Container& view, std::string_view button, const std::string& title, st
 
 class Question final : public Sheet {
  public:
-  Question(std::string key, std::string emblem, std::function<void(bool)> answer) : key_(std::move(key)), emblem_(std::move(emblem)), answer_(std::move(answer)) {}
+  Question(std::string key, std::string emblem, std::function<void(bool)> answer)
+      : key_(std::move(key)), emblem_(std::move(emblem)), answer_(std::move(answer)) {}
 
   const char* Layout() const override { return "ui://phone/question"; }
 

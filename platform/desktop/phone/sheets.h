@@ -10,7 +10,8 @@
 namespace platform {
 
 // Its texts are `key` followed by "_Title", "_Body", "_Yes" and "_No". Going back is a no.
-std::unique_ptr<Sheet> MakeQuestion(std::string key, std::string emblem, std::function<void(bool yes)> answer);
+std::unique_ptr<Sheet> MakeQuestion(std::string key, std::string emblem,
+                                    std::function<void(bool yes)> answer);
 
 // Five seconds that cannot be skipped. Each showing, by its number, has another line to read.
 std::unique_ptr<Sheet> MakeInterlude(int showing, std::function<void()> ended);

@@ -20,8 +20,8 @@ std::unique_ptr<engine::WebTransfer> ScriptedWeb::Send(const engine::WebRequest&
   Requests.push_back(request);
   if (Network) return Network->Send(request);
   const auto found = Answers.find(request.Url);
-  return std::make_unique<FinishedTransfer>(found != Answers.end() ? found->second
-                                                                   : engine::WebAnswer{.Error = "No network"});
+  return std::make_unique<FinishedTransfer>(
+      found != Answers.end() ? found->second : engine::WebAnswer{.Error = "No network"});
 }
 
 }  // namespace platform
