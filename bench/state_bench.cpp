@@ -36,7 +36,8 @@ BENCHMARK(StateFrameAtRow)->Arg(50)->Arg(4100)->Arg(4400);
 
 void Save(benchmark::State& state, RulesRig& rig) {
   for (auto _ : state) rig.Game().RefreshData();
-  state.counters["bytes"] = static_cast<double>(engine::Machine().Disk.Read(rig.PathOf(velmora::SaveFiles::kCurrent)).size());
+  state.counters["bytes"] =
+      static_cast<double>(engine::Machine().Disk.Read(rig.PathOf(velmora::SaveFiles::kCurrent)).size());
 }
 
 void LateSaveToMemory(benchmark::State& state) {
@@ -50,7 +51,8 @@ BENCHMARK(LateSaveToMemory)->Unit(benchmark::kMillisecond);
 void LateSaveToDisk(benchmark::State& state) {
   platform::DiskFiles disk;
   RulesRig rig;
-  rig.Device.DataFolder = std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(getpid()));
+  rig.Device.DataFolder =
+      std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(getpid()));
   PlayTo(rig, state, 4400);
   rig.Game().RefreshData();
   rig.Disk.CommitToDisk();

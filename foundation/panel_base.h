@@ -8,7 +8,7 @@
 namespace engine::ui {
 class Container;
 class Widget;
-}
+}  // namespace engine::ui
 
 namespace velmora {
 

@@ -5,7 +5,8 @@
 
 namespace velmora::pool {
 
-inline const std::string kPulseGreen = "Assets/GameData/CombatEffect/Prefab/PulseLaser_projectile_Green.prefab";
+inline const std::string kPulseGreen =
+    "Assets/GameData/CombatEffect/Prefab/PulseLaser_projectile_Green.prefab";
 inline const std::string kPulseBlue = "Assets/GameData/CombatEffect/Prefab/PulseLaser_projectile_Blue.prefab";
 inline const std::string kPlasma = "Assets/GameData/CombatEffect/Prefab/PlasmaGun_projectile.prefab";
 inline const std::string kPlasmaRed = "Assets/GameData/CombatEffect/Prefab/PlasmaGun_projectile_Red.prefab";

@@ -93,7 +93,8 @@ bool Attributes::Read(std::string_view name, Color& first, Color& second) {
   return true;
 }
 
-bool Attributes::ReadShare(std::string_view name, std::initializer_list<std::string_view> words, float& value) {
+bool Attributes::ReadShare(std::string_view name, std::initializer_list<std::string_view> words,
+                           float& value) {
   const Entry* entry = Take(name);
   if (!entry) return false;
   const auto found = std::ranges::find(words, entry->Value);

@@ -15,7 +15,8 @@ using namespace Tessaro::Union;
 // Hears how the showing of one video goes.
 class QuilletPlayer::RewardAdInteractionListener final : public IPvxRewardAdInteractionCallback {
  public:
-  RewardAdInteractionListener(QuilletPlayer& player, std::string slot) : player_(player), ad_id_(std::move(slot)) {}
+  RewardAdInteractionListener(QuilletPlayer& player, std::string slot)
+      : player_(player), ad_id_(std::move(slot)) {}
 
   void OnAdShow() override {
     Log("show");

@@ -73,7 +73,8 @@ std::optional<engine::Picture> ShareFlow::GetScreenShare() {
 // Each action is guarded, so that the interface comes back whatever it does, and is a copy, because it may
 // start the next share.
 void ShareFlow::OnShareSuccess() {
-  const bool may_bring_child = share_type_ == ShareType::ScreemShare || share_type_ == ShareType::StarChildShare;
+  const bool may_bring_child =
+      share_type_ == ShareType::ScreemShare || share_type_ == ShareType::StarChildShare;
   if (const auto action = share_success_event_) engine::Guarded(action);
   ShowInterface(true);
   const auto& record = DataManager::Instance().CurData;

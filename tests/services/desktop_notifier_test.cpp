@@ -26,8 +26,8 @@ class NotificationService {
     connection_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
     GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kInterface, nullptr);
     const GDBusInterfaceVTable methods{.method_call = Answer};
-    g_dbus_connection_register_object(connection_, "/org/freedesktop/Notifications", node->interfaces[0], &methods,
-                                      &Calls, nullptr, nullptr);
+    g_dbus_connection_register_object(connection_, "/org/freedesktop/Notifications", node->interfaces[0],
+                                      &methods, &Calls, nullptr, nullptr);
     g_dbus_node_info_unref(node);
     g_variant_unref(g_dbus_connection_call_sync(
         connection_, "org.freedesktop.DBus", "/", "org.freedesktop.DBus", "RequestName",

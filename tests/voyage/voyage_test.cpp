@@ -91,7 +91,8 @@ TEST(Voyage, SaysWhereItStandsWhenTheStoryDoesNotMove) {
   Voyager voyager(9);
   voyager.Play(Routes()[0], {.UntilRow = 345});
   const Route undecided{.Sides = "?"};
-  EXPECT_THAT([&] { voyager.Play(undecided); }, testing::ThrowsMessage<Stalled>(testing::HasSubstr("row 345, star 1")));
+  EXPECT_THAT([&] { voyager.Play(undecided); },
+              testing::ThrowsMessage<Stalled>(testing::HasSubstr("row 345, star 1")));
 }
 
 }  // namespace
