@@ -11,6 +11,7 @@ namespace {
 const engine::Color Color_CanBuy{0.2f, 0.77f, 0.74f, 1};
 const engine::Color Color_CannotBuy{0.655f, 0.73f, 0.105f, 1};
 constexpr float kDimmedAlpha = 0.2f;
+constexpr float kUnlitAlpha = 0.3f;  // Of a buy button, so that its green is not taken for "go".
 constexpr const char* kSpareRow = "ui://row/title";
 
 void Expand(ui::Container& row, bool expanded) {
@@ -143,10 +144,12 @@ void ShopList::ChangeClickItem(ui::Container& row) {
 void ShopList::CheckIsCanBuy(ui::Container& row) {
   const Item_Project* item = ItemOf(row);
   if (!item) return;
-  const engine::Color color = LooksAffordable(*item) ? Color_CanBuy : Color_CannotBuy;
+  const bool affordable = LooksAffordable(*item);
+  const engine::Color color = affordable ? Color_CanBuy : Color_CannotBuy;
   row.Child<ui::Container>("btn_Project").SetTitleColor(color);
   row.Child("btn_Expense/Img_Icon").SetColor(color);
   row.Child("btn_Expense/Img_btn").SetColor(color);
+  row.Child("btn_Expense/Img_btn").SetAlpha(affordable ? 1 : kUnlitAlpha);
 }
 
 void ShopList::PlayPurchaseSound(const Item_Project& item, bool succeeded) {
