@@ -3,14 +3,13 @@
 
 #include <string>
 
-#include "engine/core/log.h"
 #include "foundation/singleton.h"
 
 namespace velmora {
 
 class ABManager : public Singleton<ABManager> {
  public:
-  void Log(const std::string& message) { engine::LogInfo("[A/B]  " + message); }
+  void Log(const std::string& message);
   void DoABTest() {}
   void UnlockAD() {}
 };

@@ -10,10 +10,7 @@ namespace velmora {
 
 class TestADPlayer : public ADPlayerBase<TestADPlayer> {
  public:
-  void InitLoadAD() {
-    Log("初始化加载广告");
-    LoadRewardAd(sceneid);
-  }
+  void InitLoadAD();
 
   bool ShowAd() override { return false; }
   void DoShowAd() override {}

@@ -39,9 +39,11 @@ std::vector<int> FacilitiesNamed(const script::References& names) {
   return rows;
 }
 
-// A route that courts a revert leaves the war ring bare until it has had one.
+// A route that courts a revert leaves the war ring bare until it has had one, or nobody is left to provoke.
 bool StaysBare(const Route& route) {
-  return Record().RevertTime < route.CourtsReverts && State().CurStarIndex == kFirstWarStar;
+  const auto& cultures = State().CurCulture;
+  const bool all_dead = !cultures.empty() && std::ranges::all_of(cultures, &Info_Culture::IsDead);
+  return Record().RevertTime < route.CourtsReverts && State().CurStarIndex == kFirstWarStar && !all_dead;
 }
 
 bool CanBuild(const Route& route, int row) {
@@ -105,11 +107,12 @@ void WishToStrike(const Route& route, const Info_Culture& enemy, Wishes& wishes)
 }
 
 void WishForSafety(const Route& route, Wishes& wishes) {
+  const bool is_striking = std::ranges::any_of(State().CurCulture, &Info_Culture::IsUnderAttack);
   const bool is_threatened = std::ranges::any_of(State().CurCulture, &Info_Culture::IsAttacking);
   for (const Info_Culture* culture : State().CurCulture) {
     if (culture->IsDead || culture->IsUnderAttack || std::ranges::count(route.Spares, culture->ID) > 0)
       continue;
-    const bool is_target = StaysBare(route) ? !is_threatened && culture->ID == 0 : culture->IsAttacking;
+    const bool is_target = StaysBare(route) ? !is_threatened && !is_striking : culture->IsAttacking;
     if (is_target && Record().DeterTipComplete) WishToStrike(route, *culture, wishes);
   }
   const Item_Project& covers = State().FacilityAt(Facility::CoveringRing);
