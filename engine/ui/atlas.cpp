@@ -21,7 +21,7 @@ Atlas::Atlas() { Clear(kFirstSide); }
 void Atlas::Clear(int side) {
   side_ = side;
   sprites_.clear();
-  shelves_.clear();
+  skyline_ = {{0, side, 0}};
   pixels_.assign(static_cast<std::size_t>(side) * side * 4, 0);
   changes_ = {Vec2{0}, Vec2(side)};
   overflowed_ = false;
@@ -40,19 +40,37 @@ Rect Atlas::TakeChanges() {
   return std::exchange(changes_, {});
 }
 
+// Each sprite goes as low as it can, leftmost first, so that small glyphs fill in beside large pictures.
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
   size += kGutter;
-  // Heights are rounded up, so that sprites of about one height share a shelf.
-  const int height = (size.y + 7) / 8 * 8;
-  for (Shelf& shelf : shelves_) {
-    if (shelf.Height != height || shelf.Used + size.x > side_) continue;
-    shelf.Used += size.x;
-    return glm::ivec2{shelf.Used - size.x, shelf.Top};
+  std::optional<glm::ivec2> best;
+  std::size_t first = 0;
+  for (std::size_t start = 0; start < skyline_.size(); ++start) {
+    const int left = skyline_[start].X;
+    if (left + size.x > side_) break;
+    int top = 0;
+    for (std::size_t i = start; i < skyline_.size() && skyline_[i].X < left + size.x; ++i) {
+      top = std::max(top, skyline_[i].Y);
+    }
+    if (top + size.y <= side_ && (!best || top < best->y)) {
+      best = glm::ivec2{left, top};
+      first = start;
+    }
   }
-  const int top = shelves_.empty() ? 0 : shelves_.back().Top + shelves_.back().Height;
-  if (top + height > side_ || size.x > side_) return std::nullopt;
-  shelves_.push_back({top, height, size.x});
-  return glm::ivec2{0, top};
+  if (!best) return std::nullopt;
+
+  // The new stretch replaces what it covers, and cuts into the stretch that it ends in.
+  const int right = best->x + size.x;
+  std::size_t last = first;
+  while (last < skyline_.size() && skyline_[last].X + skyline_[last].Width <= right) ++last;
+  if (last < skyline_.size() && skyline_[last].X < right) {
+    skyline_[last].Width -= right - skyline_[last].X;
+    skyline_[last].X = right;
+  }
+  skyline_.erase(skyline_.begin() + static_cast<std::ptrdiff_t>(first),
+                 skyline_.begin() + static_cast<std::ptrdiff_t>(last));
+  skyline_.insert(skyline_.begin() + static_cast<std::ptrdiff_t>(first), {best->x, size.x, best->y + size.y});
+  return best;
 }
 
 Sprite Atlas::Store(const Bitmap& bitmap) {

@@ -48,10 +48,11 @@ class Atlas {
   Rect TakeChanges();
 
  private:
-  struct Shelf {
-    int Top = 0;
-    int Height = 0;
-    int Used = 0;
+  // One stretch of the skyline: the texels from `X` to `X + Width` are taken up to `Y`.
+  struct Span {
+    int X = 0;
+    int Width = 0;
+    int Y = 0;
   };
 
   void Clear(int side);
@@ -59,7 +60,7 @@ class Atlas {
   Sprite Store(const Bitmap& bitmap);
 
   std::unordered_map<std::uint64_t, Sprite> sprites_;
-  std::vector<Shelf> shelves_;
+  std::vector<Span> skyline_;  // From left to right, covering the whole width.
   std::vector<std::uint8_t> pixels_;
   Rect changes_;
   int side_ = 0;
