@@ -79,6 +79,14 @@ TEST_F(DesktopPhoneThreads, TheExitDialogQuitsOnlyWhenToldTo) {
   EXPECT_TRUE(engine::Current().IsQuitting());
 }
 
+TEST_F(DesktopPhoneThreads, TheExitAnswerArrivesOnTheMainThread) {
+  std::optional<std::thread::id> told_on;
+  QuilletManager::Instance().ExitGame([&] { told_on = std::this_thread::get_id(); });
+  Press("btn_Yes");
+  StepUntil([&] { return told_on.has_value(); });
+  EXPECT_EQ(told_on, std::this_thread::get_id());
+}
+
 TEST_F(DesktopPhoneThreads, AConfirmedNameArrivesOnTheMainThreadAndIsRemembered) {
   std::optional<std::thread::id> told_on;
   ThirdPluginsInit::Instance().onRealNameSuc = [&] { told_on = std::this_thread::get_id(); };
