@@ -1,5 +1,7 @@
 // The chat's links against the scripts, read with the game's own loader.
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "foundation/tables/story_tables.h"
 #include "state/table_rows.h"
@@ -72,12 +74,24 @@ Rows Walk(int start) {
   return reached;
 }
 
+// Each branch runs from its first row to the next branch's, the last one up to the row where all of them
+// meet. None may show a row of another.
 void ExpectApart(const Rows& branches) {
-  for (const int branch : branches) {
-    const Rows reached = Walk(branch);
-    for (const int sibling : branches) {
-      EXPECT_TRUE(sibling == branch || !reached.contains(sibling))
-          << "branch " << branch << " falls into " << sibling;
+  std::vector<Rows> walks;
+  for (const int branch : branches) walks.push_back(Walk(branch));
+  const auto joins = [&](int row) {
+    return std::ranges::all_of(walks, [row](const Rows& walk) { return walk.contains(row); });
+  };
+  const auto join = std::ranges::find_if(walks.front(), joins);
+  std::vector<int> bounds(branches.begin(), branches.end());
+  bounds.push_back(join == walks.front().end() ? RowCount<ChatItemData>() : *join);
+  for (std::size_t branch = 0; branch < walks.size(); ++branch) {
+    for (std::size_t sibling = 0; sibling < walks.size(); ++sibling) {
+      if (sibling == branch) continue;
+      const int first = bounds[sibling];
+      const auto strayed = walks[branch].lower_bound(first);
+      EXPECT_TRUE(strayed == walks[branch].end() || *strayed >= std::max(first + 1, bounds[sibling + 1]))
+          << "branch " << bounds[branch] << " falls into " << first << " at " << *strayed;
     }
   }
 }
