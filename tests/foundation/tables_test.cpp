@@ -82,6 +82,25 @@ TEST_F(Tables, ContentThatEndsEarlyGivesPaddedAndEmptyCells) {
   EXPECT_EQ(parser.GetFieldValue("A"), "");
 }
 
+// Shapes that a fuzzing run of the reader kept: content that stops before the counts, header rows only,
+// and a column name that runs past the end.
+TEST_F(Tables, ATableWithoutDataRowsIsReadAsFarAsItGoes) {
+  using std::string_literals::operator""s;
+  struct Case {
+    std::string Content;
+    std::vector<std::string> Names;
+  };
+  for (const auto& [content, names] : {Case{"", {}}, Case{"\2\0\0\0\1\0\0\0\2\0ID\0\0"s, {"ID"}},
+                                       Case{"\3\0\0\0\1\0\0\0\2\0ID\0\0\0\0"s, {"ID"}},
+                                       Case{"\1\0\0\0\2\0\0\0\2\0ID\7\0ab"s, {"ID", "ab\0\0\0\0\0"s}}}) {
+    SCOPED_TRACE(testing::PrintToString(content));
+    GameDataTableParser parser(Put("/short.data", ZlibHelper::CompressBytes(ReadExcel::Scrambled(content))));
+    EXPECT_EQ(parser.FieldName(), names);
+    EXPECT_TRUE(parser.Eof());
+    EXPECT_EQ(parser.GetFieldValue("ID"), std::nullopt);
+  }
+}
+
 TEST(MemoryStream, HoldsTextsUpTo65535BytesAndIsStrictAboutTruth) {
   Game_MemoryStream stream;
   stream.WriteUTF8String(std::string(65535, 'x'));
