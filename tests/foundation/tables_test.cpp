@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
+#include "engine/core/log.h"
 #include "foundation/language.h"
 #include "foundation/tables/memory_stream.h"
 #include "foundation/tables/sensitive_word.h"
@@ -166,6 +168,13 @@ TEST_F(Tables, TextsFollowTheLanguage) {
   const ExpectedError no_text("不存在文本键值：a // note"), no_picture("不存在图片键值：hi");
   EXPECT_EQ(Util::ToLanguageText("a // note"), "");
   EXPECT_EQ(Util::ToLanguageImg("hi"), nullptr);
+}
+
+// Every test program watches the log: a text that is missing, or an error nobody expected, fails the test.
+TEST_F(Tables, AMissingTextOrAnUnexpectedErrorFailsTheTest) {
+  PutTexts({{"hi", "", "", ""}});
+  EXPECT_NONFATAL_FAILURE(Util::ToLanguageText("tx_Nowhere"), "不存在文本键值：tx_Nowhere");
+  EXPECT_NONFATAL_FAILURE(engine::LogError("a surprise"), "an error was logged: a surprise");
 }
 
 TEST_F(Tables, AKeyThatStandsTwiceFailsTheLanguageTable) {
