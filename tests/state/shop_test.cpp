@@ -200,6 +200,46 @@ TEST_F(Shop, EachArrivalKeepsAndListsItsOwnFacilities) {
   }
 }
 
+TEST_F(Shop, TheLastStarClosesTheMenusAndJudgesTheVoyage) {
+  std::vector<std::string> menus;
+  Game().SetShowDeter([&](bool close) { menus.push_back(close ? "deterrence closed" : "deterrence"); });
+  Game().SetAdvBtn([&](bool show) { menus.push_back(show ? "advert button" : "no advert button"); });
+  Game().SetAdvMulOpen([&](bool show) { menus.push_back(show ? "advert window" : "no advert window"); });
+  Game().ShowStarMap(2, true);
+  // Cumulative: what each arrival has earned so far.
+  const struct {
+    int Reapings;
+    bool KnockersDead;
+    bool Spared, Mostly, Hardly;
+  } arrivals[] = {
+      {4, true, false, false, false}, {7, false, true, true, false}, {2, false, true, true, true}};
+  for (const auto& arrival : arrivals) {
+    SCOPED_TRACE(arrival.Reapings);
+    Game().KillNum = arrival.Reapings;
+    Game().AllCulture[4]->IsDead = arrival.KnockersDead;
+    Data().IsShowDeter = Data().IsShowAdvMul = true;
+    const int progress = Data().CurStarMapProgress;
+    menus.clear();
+    Asked.clear();
+    Time.Jump(60);
+    ArriveAt(kLastStar);
+
+    EXPECT_EQ(Data().CurStarMapProgress, progress + 1);
+    EXPECT_EQ(Data().CurCamIndex, 1);
+    EXPECT_FALSE(Data().IsShowDeter);
+    EXPECT_FALSE(Data().IsShowAdvMul);
+    EXPECT_EQ(Data().RoundStartTime, NowText());
+    EXPECT_THAT(menus, ElementsAre("deterrence closed", "no advert button", "no advert window"));
+    EXPECT_EQ(Data().AchieveUnlockInfo[Achieve::KnockersSpared], arrival.Spared);
+    EXPECT_EQ(Data().AchieveUnlockInfo[Achieve::MostlyReaped], arrival.Mostly);
+    EXPECT_EQ(Data().AchieveUnlockInfo[Achieve::HardlyReaped], arrival.Hardly);
+    EXPECT_THAT(Asked,
+                testing::IsSupersetOf(
+                    {"ArrivePlanet_10", R"(chapter{"curStar":"到达10号星球"})",
+                     R"(brakka_game_scenemap{"sceneid":110,"sceneresult":"开始","score":"前进至该章节"})"}));
+  }
+}
+
 TEST_F(Shop, StarChildrenAreListedAsTheyComeAndEarnAchievements) {
   int firsts = 0;
   Game().SetFirstCollect([&] { ++firsts; });
