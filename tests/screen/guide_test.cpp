@@ -126,6 +126,57 @@ TEST_F(GuideTest, LeadsToTheFirstStarChildAndBack) {
   ExpectFreedom();
 }
 
+// The later guides, each left by closing the game while it shows, and then followed to the end.
+struct LaterGuide {
+  const char* Name;
+  const char* Overlay;
+  void (*Arrange)();
+};
+
+class InterruptedLaterGuideTest : public GuideTest, public testing::WithParamInterface<LaterGuide> {
+ protected:
+  // Obeys, or opens the star child that the overlay points at.
+  bool FollowToTheEnd() {
+    for (int move = 0; move < 100 && !Guide().empty(); ++move) {
+      if (Guide() == "tipmask_16") {
+        finger.Press(finger.Get<ui::List>("list_Person").RowAt(0)->Child("btn_PersonData"));
+        Press("win_PersonData/btn_Close");
+      } else {
+        Move();
+      }
+    }
+    return Guide().empty();
+  }
+};
+
+TEST_P(InterruptedLaterGuideTest, GoesOnAfterTheGameIsClosed) {
+  BeginVoyage();
+  GetParam().Arrange();
+  Run(0.1);
+  TurnTo(kShip);
+  ASSERT_TRUE(PlayUntil([&] { return Guide() == GetParam().Overlay; }));
+  Reopen();
+  if (ui::Spotlight* guide = finger.ActiveGuide()) {
+    EXPECT_TRUE(finger.CanPress(*guide->Targets().front())) << guide->Name();
+  }
+  ASSERT_TRUE(FollowToTheEnd()) << Guide();
+  ExpectFreedom();
+}
+
+void FirstStarChild() { DataManager::Instance().ShowCollectItem(0, true); }
+void SecondRound() {
+  DataManager::Instance().CurData->CurRound = 2;
+  DataManager::Instance().CurData->IsFirstClickAdvMult = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, InterruptedLaterGuideTest,
+                         testing::Values(LaterGuide{"StarChild", "tipmask_14", FirstStarChild},
+                                         LaterGuide{"Collection", "tipmask_15", FirstStarChild},
+                                         LaterGuide{"FirstChild", "tipmask_16", FirstStarChild},
+                                         LaterGuide{"Achievements", "tipmask_17", SecondRound},
+                                         LaterGuide{"AchievementList", "tipmask_18", SecondRound}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(GuideTest, WaitsWithTheStarChildUntilTheCentreExists) {
   BeginVoyage();
   State().Panel().RefreshPageList(2, false);
