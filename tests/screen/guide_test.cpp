@@ -131,6 +131,8 @@ struct LaterGuide {
   const char* Name;
   const char* Overlay;
   void (*Arrange)();
+  // The survey shows its guide when the game opens, and keeps page swiping off until it is done.
+  bool IsSurvey = false;
 };
 
 class InterruptedLaterGuideTest : public GuideTest, public testing::WithParamInterface<LaterGuide> {
@@ -145,6 +147,7 @@ class InterruptedLaterGuideTest : public GuideTest, public testing::WithParamInt
         Move();
       }
     }
+    if (finger.Sees("win_AdvUnlock")) Press("win_AdvUnlock/btn_Close");
     return Guide().empty();
   }
 };
@@ -153,17 +156,29 @@ TEST_P(InterruptedLaterGuideTest, GoesOnAfterTheGameIsClosed) {
   BeginVoyage();
   GetParam().Arrange();
   Run(0.1);
+  if (GetParam().IsSurvey) Reopen();
   TurnTo(kShip);
   ASSERT_TRUE(PlayUntil([&] { return Guide() == GetParam().Overlay; }));
   Reopen();
+  if (GetParam().IsSurvey) TurnTo(kShip);
   if (ui::Spotlight* guide = finger.ActiveGuide()) {
     EXPECT_TRUE(finger.CanPress(*guide->Targets().front())) << guide->Name();
   }
   ASSERT_TRUE(FollowToTheEnd()) << Guide();
-  ExpectFreedom();
+  if (!GetParam().IsSurvey) return ExpectFreedom();
+  EXPECT_TRUE(finger.CanPress("btn_Setting"));
+  Press("btn_Left");
+  EXPECT_EQ(State().CurPageIndex, kChat);
+  EXPECT_EQ(Guide(), "");
 }
 
 void FirstStarChild() { DataManager::Instance().ShowCollectItem(0, true); }
+void Survey() {
+  PlayerData& save = *DataManager::Instance().CurData;
+  save.IsShowUnlock = true;
+  save.CurUnlockPlanetNum = 3;
+  save.CurUnlockNum = save.CurUnlockAdvNum = 0;
+}
 void SecondRound() {
   DataManager::Instance().CurData->CurRound = 2;
   DataManager::Instance().CurData->IsFirstClickAdvMult = true;
@@ -174,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(Later, InterruptedLaterGuideTest,
                                          LaterGuide{"Collection", "tipmask_15", FirstStarChild},
                                          LaterGuide{"FirstChild", "tipmask_16", FirstStarChild},
                                          LaterGuide{"Achievements", "tipmask_17", SecondRound},
-                                         LaterGuide{"AchievementList", "tipmask_18", SecondRound}),
+                                         LaterGuide{"AchievementList", "tipmask_18", SecondRound},
+                                         LaterGuide{"Survey", "tipmask_7", Survey, true},
+                                         LaterGuide{"SurveyWindow", "tipmask_8", Survey, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GuideTest, WaitsWithTheStarChildUntilTheCentreExists) {
