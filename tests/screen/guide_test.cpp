@@ -79,6 +79,19 @@ TEST_F(GuideTest, LeadsANewPlayerToTheFirstBoost) {
   ExpectFreedom();
 }
 
+TEST_F(GuideTest, WithAdvertsOffLeadsANewPlayerToTheShipAndNoFurther) {
+  SetSwitches(R"(IsOpenAdv="false")");
+  Begin();
+  ASSERT_TRUE(PlayUntil(
+      [] { return State().AllPlanItemInfo[kFirstProject].IsOwn && State().CurPageIndex == kShip; }));
+  Run(5);
+  EXPECT_THAT(guides_seen,
+              ElementsAre("tipmask_1", "tipmask_2", "tipmask_3", "tipmask_9", "tipmask_13", "tipmask_10"));
+  EXPECT_FALSE(finger.Sees("btn_AdvClick"));
+  EXPECT_FALSE(finger.Sees("tipmask_11"));
+  ExpectFreedom();
+}
+
 class InterruptedGuideTest : public GuideTest, public testing::WithParamInterface<int> {};
 
 TEST_P(InterruptedGuideTest, GoesOnAfterTheGameIsClosed) {

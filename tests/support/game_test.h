@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "app/game.h"
 #include "platform/headless/headless_platform.h"
@@ -17,6 +18,9 @@ class GameTest : public testing::Test, public platform::HeadlessPlatform {
     game_.emplace(Services(), seed);
   }
   void Drop() { game_.reset(); }
+  // Sets the switches of the start-up object, as the scene's author would, for the games opened after:
+  // attributes such as `IsOpenAdv="false"`.
+  void SetSwitches(const std::string& attributes);
 
   // Goes to the background, stays away, and comes back.
   void StayAway(double seconds) {
