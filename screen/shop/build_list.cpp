@@ -42,7 +42,6 @@ void BuildList::Describe(const Item_Project& item, ui::Container& button, ui::Co
 }
 
 std::string BuildList::OutputText(const Item_Project& item) const {
-  if (IsMissile(item)) return item.ProjectContent;  // They produce nothing.
   // While nothing produces, this divides 0 by 0 and so shows the least share.
   float share = DataInstance.FacilityRates.at(item.ID) * 100 / DataInstance.BuildRates;
   if (!(share > kLeastShare) && share != 0) share = kLeastShare;

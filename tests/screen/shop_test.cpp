@@ -7,6 +7,7 @@ namespace velmora {
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class ShopTest : public ScreenTest {
  protected:
@@ -77,12 +78,15 @@ TEST_F(ShopTest, ARowShowsItsShareOfTheOutput) {
   EXPECT_THAT(info, HasSubstr("25.00%"));
 }
 
-TEST_F(ShopTest, AMissileRowShowsNoOutput) {
+TEST_F(ShopTest, ARowThatProducesNothingShowsNoShareWhileOthersProduce) {
+  State().CurRatas[Facility::SolarArray] = 0.5f;
   State().ShowBuildItem(Facility::CtrledNuclearBerg, true);
   Press("btn_Plan");
   Press("btn_Build");
-  EXPECT_EQ(Summary(OpenFacility(Facility::CtrledNuclearBerg)).Child<ui::Text>("Txt_ProjectInfo").GetText(),
-            State().FacilityAt(Facility::CtrledNuclearBerg).ProjectContent);
+  const Item_Project& missile = State().FacilityAt(Facility::CtrledNuclearBerg);
+  const std::string info = Summary(OpenFacility(missile.ID)).Child<ui::Text>("Txt_ProjectInfo").GetText();
+  EXPECT_THAT(info, StartsWith(missile.ProjectContent + "0/"));
+  EXPECT_THAT(info, HasSubstr(" 0.00%"));
 }
 
 TEST_F(ShopTest, ADoubleTapBuysAProjectOnceAndNotTheNextInItsPlace) {
