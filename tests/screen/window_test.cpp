@@ -45,6 +45,28 @@ TEST_F(WindowTest, AMissingVideoIsAnnouncedAndCostsNothing) {
   EXPECT_EQ(Save().ADVMultiple, 1);
 }
 
+// The survey table has no step after the tenth, and nothing may read one: not the window, nor a change of
+// language, nor the next opening.
+TEST_F(WindowTest, TheTenthSurveyTakesItsButtonAwayForGood) {
+  Save().IsShowUnlock = true;
+  Save().CurUnlockPlanetNum = 9;
+  Save().CurUnlockNum = State().AllUnlockInfo[9].UnlockValue;
+  Reopen();
+  TurnTo(kShip);
+  Press("btn_AdvUnlock");
+  Press("win_AdvUnlock/btn_Unlock");
+  EXPECT_EQ(Save().CurUnlockPlanetNum, 10);
+  EXPECT_EQ(Save().CurUnlockNum, 0);
+  EXPECT_FALSE(finger.Sees("win_AdvUnlock"));
+  EXPECT_FALSE(finger.Sees("btn_AdvUnlock"));
+
+  OpenOptions();
+  Press("btn_Language");
+  Reopen();
+  TurnTo(kShip);
+  EXPECT_FALSE(finger.Sees("btn_AdvUnlock"));
+}
+
 TEST_F(WindowTest, AnAbsenceIsReportedAndHalfOfItOfferedAgain) {
   GameManager::Instance().IsOpenExAdv = true;
   State().CurRatas[Facility::SolarArray] = 10;
