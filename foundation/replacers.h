@@ -29,8 +29,10 @@ class ReplacerCore : public engine::Component {
  protected:
   virtual void doRefesh() = 0;
 
-  void WhenEnabled() override {
+  void TakeTarget() {
     if (!m_target) m_target = Owner().template Get<T>();
+  }
+  void Follow() {
     MultiLanguageCtrl::Instance().Subscribe(this, [this] { Refesh(); });
   }
   void WhenDisabled() override { MultiLanguageCtrl::Instance().Unsubscribe(this); }
@@ -41,8 +43,9 @@ template <class T>
 class ReplaceBase : public ReplacerCore<T> {
  protected:
   void WhenEnabled() override {
-    ReplacerCore<T>::WhenEnabled();
+    this->TakeTarget();
     this->Refesh();
+    this->Follow();
   }
 };
 
@@ -57,6 +60,11 @@ class CodeReplaceBase : public ReplacerCore<T> {
   }
 
  protected:
+  void WhenEnabled() override {
+    this->TakeTarget();
+    this->Follow();
+  }
+
   std::string cur_keyName;
   std::vector<std::string> arr_Params;  // For the text's numbered places.
 };
