@@ -17,7 +17,8 @@ void DefenceGroups::Read(const engine::Settings& settings) {
 void DefenceGroups::InitDefenceModel() {
   for (Growth& growth : defence_ratios_) growth.Update();
   for (const auto& group : Owner().Children()) ShowSavedUnits(*group);
-  SetD1Emi(IsSiegeProjectOwned());
+  // Elsewhere the ramparts keep the glow they have; their material starts out dim.
+  if (IsSiegeStar(Record().CurStarIndex)) SetD1Emi(IsSiegeProjectOwned());
 }
 
 void DefenceGroups::UpdateDefenceModel() {
