@@ -1,6 +1,7 @@
 // The whole game, played from the first tap to the credits by the autoplayer.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "tests/support/long_form.h"
@@ -41,6 +42,10 @@ TEST_P(EachRoute, EndsAsItShouldAtAGoodPace) {
   EXPECT_THAT(log.LaunchAt, AllOf(Ge(4 * kMinute), Le(8 * kMinute)));
   EXPECT_EQ(log.Facilities.size(), 21u);
   EXPECT_EQ(log.Upgrades.size(), 53u);
+  for (int project = 0; project < std::ssize(State().AllPlanItemInfo); ++project) {
+    if (!IsDecision(project)) continue;
+    EXPECT_EQ(log.Projects.contains(project), route.Buys(project)) << "project " << project;
+  }
   for (int star = 1; star < kLastStar; ++star) {
     SCOPED_TRACE(testing::Message() << "star " << star);
     const Journal::Stay& stay = log.Stays[star];
@@ -53,6 +58,18 @@ TEST_P(EachRoute, EndsAsItShouldAtAGoodPace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Voyage, EachRoute, testing::Range(0, 5));
+
+TEST(Voyage, RoutesBetweenThemTakeEveryWay) {
+  const auto& routes = Routes();
+  for (int project = 0; project < 100; ++project) {
+    if (!IsDecision(project)) continue;
+    const auto takers =
+        std::ranges::count_if(routes, [&](const Route& route) { return route.Buys(project); });
+    EXPECT_THAT(takers, AllOf(Ge(1), Le(4))) << "project " << project;
+  }
+  EXPECT_TRUE(std::ranges::any_of(routes, &Route::NeglectsShieldAt));
+  EXPECT_TRUE(std::ranges::any_of(routes, &Route::CourtsReverts));
+}
 
 TEST(Voyage, EndsTheSameWhenTheGameIsDroppedAgainAndAgain) {
   Voyager voyager(6);

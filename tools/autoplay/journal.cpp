@@ -58,6 +58,9 @@ void Journal::NoteBelongings() {
   for (const Item_Project& upgrade : game.AllUpgradeItemInfo) {
     if (upgrade.IsOwn) Upgrades.insert(upgrade.ID);
   }
+  for (const Item_Project& project : game.AllPlanItemInfo) {
+    if (project.IsOwn) Projects.insert(project.ID);
+  }
   for (const Item_Achievement& achievement : game.AllAchieve) {
     if (achievement.IsActive) Achievements.insert(achievement.ID);
   }

@@ -40,7 +40,7 @@ class Journal {
   double FirstFacilityAt = -1, LaunchAt = -1;
   std::array<Stay, kLastStar + 1> Stays{};  // By star, from 1.
   std::vector<Moment> Moments;
-  std::set<int> Facilities, Upgrades, Achievements;  // Those that were owned at some time.
+  std::set<int> Facilities, Upgrades, Projects, Achievements;  // Those that were owned at some time.
   int Reverts = 0;
 
  private:
