@@ -34,6 +34,7 @@ int Player::Play(const Plan& plan) {
       reopen_at = next_reopening();
     }
     if (plan.Idle) {
+      doing_ = "pressing nothing";
       sitting_.Pass(platform::HeadlessPlatform::kFrameSeconds);
     } else {
       TakeTurn(plan);
