@@ -11,6 +11,7 @@ namespace {
 namespace ui = engine::ui;
 
 constexpr float kPatienceSeconds = 2;
+constexpr float kSwipeLength = 400;  // Design units: well over half a page.
 
 struct ShelfNames {
   const char *Tab, *List;
@@ -143,6 +144,11 @@ void Hands::TurnTo(Page page) {
   const int& shown = DataManager::Instance().CurPageIndex;
   while (shown != page) {
     const int before = shown;
+    // Every other turn is a swipe, where the pages may be swiped.
+    if (++turns_ % 2 == 0 && finger_.CanPress("list_Page")) {
+      finger_.Swipe(finger_.Get("list_Page"), {shown < page ? -kSwipeLength : kSwipeLength, 0});
+      if (shown != before) continue;
+    }
     finger_.Press(shown < page ? "btn_Right" : "btn_Left");
     if (!finger_.WaitUntil([&] { return shown != before; }, kPatienceSeconds))
       throw OutOfReach("the page does not turn");

@@ -35,6 +35,7 @@ class Hands {
   void PressOnceReachable(std::string_view path);
 
   Finger& finger_;
+  int turns_ = 0;  // Of the page.
 };
 
 }  // namespace velmora::autoplay
