@@ -31,6 +31,15 @@ void SceneRenderer::Attempt(const auto& step) {
 }
 
 void SceneRenderer::Draw(GLuint framebuffer, glm::ivec2 size) {
+  Run(framebuffer, size, {Step::Backdrop, Step::Foreground, Step::Finish}, /*supersampled=*/true);
+}
+
+void SceneRenderer::DrawSteps(GLuint framebuffer, glm::ivec2 size, std::initializer_list<Step> steps) {
+  Run(framebuffer, size, steps, /*supersampled=*/false);
+}
+
+void SceneRenderer::Run(GLuint framebuffer, glm::ivec2 size, std::initializer_list<Step> steps,
+                        bool supersampled) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
   glActiveTexture(GL_TEXTURE0);
@@ -45,18 +54,22 @@ void SceneRenderer::Draw(GLuint framebuffer, glm::ivec2 size) {
   // Every shader writes premultiplied colour; pure light has no alpha.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const auto bind_picture = [&] { finish ? picture_.DrawInto(size) : Bind(framebuffer, size); };
-  bind_picture();
-  Attempt([&] { DrawBackdrop(*camera, view, size); });
-  if (!coverage_.IsEmpty()) {
-    DrawForeground(view, size.x * size.y > kMostSupersampledPixels ? size : size * 2);
-    bind_picture();
-    foreground_.BindPicture();
-    Attempt([&] {
-      art_.UseShader("copy");
-      coverage_.Draw(art_, size);
-    });
+  for (const Step step : steps) {
+    if (step == Step::Backdrop) {
+      bind_picture();
+      Attempt([&] { DrawBackdrop(*camera, view, size); });
+    } else if (step == Step::Foreground && !coverage_.IsEmpty()) {
+      DrawForeground(view, supersampled && size.x * size.y <= kMostSupersampledPixels ? size * 2 : size);
+      bind_picture();
+      foreground_.BindPicture();
+      Attempt([&] {
+        art_.UseShader("copy");
+        coverage_.Draw(art_, size);
+      });
+    } else if (step == Step::Finish && finish) {
+      Attempt([&] { finish_.Draw(picture_, *finish, art_, framebuffer); });
+    }
   }
-  if (finish) Attempt([&] { finish_.Draw(picture_, *finish, art_, framebuffer); });
   glBindVertexArray(0);
   art_.EndFrame();
 }

@@ -2,6 +2,7 @@
 // context current. Art that is missing is logged once and left out; the rest is still drawn.
 #pragma once
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -14,11 +15,18 @@ namespace platform {
 
 class SceneRenderer {
  public:
+  // A picture is drawn in these steps, in this order.
+  enum class Step { Backdrop, Foreground, Finish };
+
   // Covers all of the framebuffer, which needs no depth buffer, and leaves it bound with the
   // depth test and culling off.
   void Draw(GLuint framebuffer, glm::ivec2 size);
+  // Takes some of the steps of a picture, without supersampling, for a view that may lag a frame or two
+  // behind the scene. The picture is whole in the framebuffer once its last step is taken.
+  void DrawSteps(GLuint framebuffer, glm::ivec2 size, std::initializer_list<Step> steps);
 
  private:
+  void Run(GLuint framebuffer, glm::ivec2 size, std::initializer_list<Step> steps, bool supersampled);
   void Gather(const SceneView& view);
   void DrawBackdrop(const engine::Camera& camera, const SceneView& view, glm::ivec2 size);
   void DrawForeground(const SceneView& view, glm::ivec2 size);
