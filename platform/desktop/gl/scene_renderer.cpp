@@ -7,8 +7,11 @@ namespace {
 
 using engine::RenderPass;
 
-// In a window with more pixels than this they are fine enough to do without supersampling.
+// In a window with more pixels than this they are fine enough to do without supersampling. Below it, half as
+// many again in each direction smooth the edges nearly as well as twice as many, at little over half the
+// cost.
 constexpr int kMostSupersampledPixels = 1'500'000;
+constexpr int kSupersampledTimes = 3, kSupersampledPer = 2;
 
 void Bind(GLuint framebuffer, glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -59,7 +62,9 @@ void SceneRenderer::Run(GLuint framebuffer, glm::ivec2 size, std::initializer_li
       bind_picture();
       Attempt([&] { DrawBackdrop(*camera, view, size); });
     } else if (step == Step::Foreground && !coverage_.IsEmpty()) {
-      DrawForeground(view, supersampled && size.x * size.y <= kMostSupersampledPixels ? size * 2 : size);
+      DrawForeground(view, supersampled && size.x * size.y <= kMostSupersampledPixels
+                               ? size * kSupersampledTimes / kSupersampledPer
+                               : size);
       bind_picture();
       foreground_.BindPicture();
       Attempt([&] {
