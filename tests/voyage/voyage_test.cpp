@@ -59,6 +59,25 @@ TEST_P(EachRoute, EndsAsItShouldAtAGoodPace) {
 
 INSTANTIATE_TEST_SUITE_P(Voyage, EachRoute, testing::Range(0, 5));
 
+// A revert takes the crew back to the checkpoint at the seventh star. Whatever a route held there, it must
+// still beat the great enemy before its covers run out, and go on to its own ending.
+class FromTheCheckpoint : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(FromTheCheckpoint, EachRouteEndsAfterARevert) {
+  const auto [index, seed] = GetParam();
+  Route route = Routes()[index];
+  route.CourtsReverts = 1;
+  Voyager voyager(seed);
+  ASSERT_EQ(voyager.Play(route), route.Ending);
+  EXPECT_EQ(voyager.Game.Log.Reverts, 1);
+  EXPECT_EQ(Record().CurRound, 2);
+}
+
+// A voyage for each route and seed: the long form only.
+INSTANTIATE_TEST_SUITE_P(Voyage, FromTheCheckpoint,
+                         testing::Combine(testing::Range(0, 5), testing::Range(10, 10 + Rounds(0, 3))));
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FromTheCheckpoint);
+
 TEST(Voyage, RoutesBetweenThemTakeEveryWay) {
   const auto& routes = Routes();
   for (int project = 0; project < 100; ++project) {
