@@ -17,9 +17,11 @@ class GuideTest : public ScreenTest {
   }
 
   // One move of a new player: obey the overlay, or else answer, or else go where the story points and crank.
+  // The tour of the civilisation window points at things to read, and moves on by itself.
   void Move() {
     if (const std::string guide = Guide(); !guide.empty()) {
       if (guides_seen.empty() || guides_seen.back() != guide) guides_seen.push_back(guide);
+      if (guide.starts_with("tour_")) return Run(0.5);
       if (guide == "tipmask_13" && State().CurPower < 3) return finger.Press("btn_Main");
       return Obey();
     }
@@ -146,6 +148,8 @@ struct LaterGuide {
   void (*Arrange)();
   // The survey shows its guide when the game opens, and keeps page swiping off until it is done.
   bool IsSurvey = false;
+  // The civilisations only come from the seventh star on.
+  bool AtWar = false;
 };
 
 class InterruptedLaterGuideTest : public GuideTest, public testing::WithParamInterface<LaterGuide> {
@@ -166,7 +170,7 @@ class InterruptedLaterGuideTest : public GuideTest, public testing::WithParamInt
 };
 
 TEST_P(InterruptedLaterGuideTest, GoesOnAfterTheGameIsClosed) {
-  BeginVoyage();
+  GetParam().AtWar ? BeginWarVoyage() : BeginVoyage();
   GetParam().Arrange();
   Run(0.1);
   if (GetParam().IsSurvey) Reopen();
@@ -192,20 +196,27 @@ void Survey() {
   save.CurUnlockPlanetNum = 3;
   save.CurUnlockNum = save.CurUnlockAdvNum = 0;
 }
+void FirstCivilisation() { DataManager::Instance().ShowChatItem(2597, true); }
 void SecondRound() {
   DataManager::Instance().CurData->CurRound = 2;
   DataManager::Instance().CurData->IsFirstClickAdvMult = true;
 }
 
-INSTANTIATE_TEST_SUITE_P(Later, InterruptedLaterGuideTest,
-                         testing::Values(LaterGuide{"StarChild", "tipmask_14", FirstStarChild},
-                                         LaterGuide{"Collection", "tipmask_15", FirstStarChild},
-                                         LaterGuide{"FirstChild", "tipmask_16", FirstStarChild},
-                                         LaterGuide{"Achievements", "tipmask_17", SecondRound},
-                                         LaterGuide{"AchievementList", "tipmask_18", SecondRound},
-                                         LaterGuide{"Survey", "tipmask_7", Survey, true},
-                                         LaterGuide{"SurveyWindow", "tipmask_8", Survey, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Later, InterruptedLaterGuideTest,
+    testing::Values(LaterGuide{"StarChild", "tipmask_14", FirstStarChild},
+                    LaterGuide{"Collection", "tipmask_15", FirstStarChild},
+                    LaterGuide{"FirstChild", "tipmask_16", FirstStarChild},
+                    LaterGuide{"Achievements", "tipmask_17", SecondRound},
+                    LaterGuide{"AchievementList", "tipmask_18", SecondRound},
+                    LaterGuide{"Survey", "tipmask_7", Survey, true},
+                    LaterGuide{"SurveyWindow", "tipmask_8", Survey, true},
+                    LaterGuide{"CivilisationThreat", "tour_threat", FirstCivilisation, false, true},
+                    LaterGuide{"CivilisationFindings", "tour_findings", FirstCivilisation, false, true},
+                    LaterGuide{"TheirStrike", "tour_theirs", FirstCivilisation, false, true},
+                    LaterGuide{"OurStrike", "tour_ours", FirstCivilisation, false, true},
+                    LaterGuide{"CivilisationWindow", "tipmask_6", FirstCivilisation, false, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GuideTest, WaitsWithTheStarChildUntilTheCentreExists) {
   BeginVoyage();
