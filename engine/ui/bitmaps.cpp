@@ -19,6 +19,30 @@ void RoundCorners(Bitmap& bitmap, int radius) {
   }
 }
 
+// Half the size each way, each pixel the mean of the four it covers, their colours weighted by how opaque
+// they are. An odd last row or column is left out.
+Picture Halved(const Picture& picture) {
+  Picture half{picture.Width / 2, picture.Height / 2, {}};
+  half.Pixels.resize(static_cast<std::size_t>(half.Width) * half.Height * 4);
+  const auto row_bytes = static_cast<std::size_t>(picture.Width) * 4;
+  std::uint8_t* out = half.Pixels.data();
+  for (int y = 0; y < half.Height; ++y) {
+    const std::uint8_t* top = &picture.Pixels[2 * y * row_bytes];
+    const std::uint8_t* bottom = top + row_bytes;
+    for (int x = 0; x < half.Width; ++x, top += 8, bottom += 8, out += 4) {
+      const unsigned alphas[] = {top[3], top[7], bottom[3], bottom[7]};
+      const unsigned alpha = alphas[0] + alphas[1] + alphas[2] + alphas[3];
+      for (int channel = 0; channel < 3; ++channel) {
+        const unsigned weighted = top[channel] * alphas[0] + top[channel + 4] * alphas[1] +
+                                  bottom[channel] * alphas[2] + bottom[channel + 4] * alphas[3];
+        out[channel] = static_cast<std::uint8_t>(alpha ? (weighted + alpha / 2) / alpha : 0);
+      }
+      out[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 Bitmap CornerMask::Draw() const {
@@ -56,9 +80,17 @@ Bitmap ScalePicture(const Picture& picture, const PictureFit& fit) {
   const glm::ivec2 size = stretch ? box : glm::ivec2(glm::round(own * std::min(ratios.x, ratios.y)));
   if (size.x <= 0 || size.y <= 0) return {};
 
+  // A filter that looks far enough to shrink a picture many times over is slow: halving it first until the
+  // filter has at most half left to do costs a fraction, and looks the same.
+  Picture halved;
+  const Picture* source = &picture;
+  while (size.x * 2 <= source->Width && size.y * 2 <= source->Height) {
+    halved = Halved(*source);
+    source = &halved;
+  }
   Bitmap bitmap{size, (box - size) / 2,
                 std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
-  stbir_resize_uint8_generic(picture.Pixels.data(), picture.Width, picture.Height, 0, bitmap.Pixels.data(),
+  stbir_resize_uint8_generic(source->Pixels.data(), source->Width, source->Height, 0, bitmap.Pixels.data(),
                              size.x, size.y, 0, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_CATMULLROM,
                              STBIR_COLORSPACE_LINEAR, nullptr);
   RoundCorners(bitmap, std::min({radius, size.x / 2, size.y / 2}));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/atlas.h"
+#include "engine/ui/bitmaps.h"
 #include "engine/ui/snapshot.h"
 #include "engine/ui/text/code_points.h"
 #include "engine/ui/text/markup.h"
@@ -129,6 +130,28 @@ TEST_F(UiDrawing, ABarClipsAndAPictureKeepsItsProportions) {
   EXPECT_THAT(PixelAt(box, 49, 25), ElementsAre(0, 0, 255, 255));
   EXPECT_EQ(PixelAt(box, 49, 24)[3], 0);
   EXPECT_EQ(PixelAt(box, 50, 25)[3], 0);
+}
+
+TEST(UiPictures, AShrunkPictureKeepsItsColoursAndTakesNoneFromClearPixels) {
+  // Opaque red on the left, with clear green beside it; the edge falls inside the squares that get halved.
+  Picture picture{64, 32, {}};
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      const std::uint8_t red = x < 21 ? 255 : 0;
+      picture.Pixels.insert(picture.Pixels.end(), {red, static_cast<std::uint8_t>(255 - red), 0, red});
+    }
+  }
+  for (const int side : {40, 16, 8}) {
+    const Bitmap shrunk = ScalePicture(picture, {.Box = glm::ivec2(side)});
+    ASSERT_EQ(shrunk.Size, glm::ivec2(side, std::lround(side / 2.f))) << side;
+    EXPECT_EQ(shrunk.Offset.y, (side - shrunk.Size.y) / 2) << side;
+    for (std::size_t at = 0; at < shrunk.Pixels.size(); at += 4) {
+      ASSERT_EQ(shrunk.Pixels[at + 1], 0) << side << " at " << at / 4;
+      ASSERT_LE(shrunk.Pixels[at], shrunk.Pixels[at + 3]) << side << " at " << at / 4;
+    }
+    EXPECT_EQ(shrunk.Pixels[3], 255) << side;
+    EXPECT_EQ(shrunk.Pixels[shrunk.Size.x * 4 - 1], 0) << side;
+  }
 }
 
 TEST_F(UiDrawing, NothingIsDrawnForWhatCannotBeSeen) {
