@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/projector.h"
 #include "platform/desktop/gl/scene_renderer.h"
+#include "platform/desktop/gl/ui_veiled_scene.h"
 #include "platform/desktop/window.h"
 #include "scene/cam_manager.h"
 #include "tests/support/game_test.h"
@@ -40,6 +41,16 @@ class SceneDrawingTest : public GameTest {
 
   Pixels Draw() {
     renderer_.Draw(0, kSize);
+    return Read();
+  }
+  Pixels DrawBehind(engine::Color veil) {
+    engine::ui::DrawList frame;
+    frame.Size = kSize;
+    frame.Veil = veil;
+    veiled_.Draw(renderer_, frame);
+    return Read();
+  }
+  static Pixels Read() {
     Pixels pixels(kSize.x * kSize.y);
     glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
@@ -79,6 +90,7 @@ class SceneDrawingTest : public GameTest {
  private:
   Window window_{kSize, Window::Kind::Offscreen};
   SceneRenderer renderer_;
+  VeiledScene veiled_;
 };
 
 TEST_F(SceneDrawingTest, TheShipTheJumpAndTheTenPlacesAllLookDifferent) {
@@ -127,6 +139,21 @@ TEST_F(SceneDrawingTest, TheKeptSkyIsTheSkyThatWouldBeDrawn) {
   EXPECT_EQ(Difference(Draw(), fresh), 0);
   engine::Sky::Newest()->Ground = {0, 0.5f, 0, 1};
   for (int frame = 0; frame < 3; ++frame) EXPECT_GT(Difference(Draw(), fresh), 0.5);
+}
+
+TEST_F(SceneDrawingTest, BehindAThickVeilTheSceneShowsFaintlyAndBehindAnOpaqueOneNotAtAll) {
+  OpenAt(1);
+  const Pixels scene = Draw();
+  const glm::u8vec4 veil(51, 102, 153, 255);
+  EXPECT_EQ(DrawBehind({0.2f, 0.4f, 0.6f, 1}), Pixels(scene.size(), veil));
+
+  const Pixels veiled = DrawBehind({0.2f, 0.4f, 0.6f, 0.8f});
+  EXPECT_GT(Difference(veiled, Pixels(scene.size(), veil)), 0.1);
+  // The scene behind is drawn at half the size: near each edge in it, a pixel may be off.
+  double off = 0;
+  for (std::size_t at = 0; at < veiled.size(); ++at)
+    off += glm::distance(Vec3(veiled[at]), Vec3(veil) * 0.8f + Vec3(scene[at]) * 0.2f);
+  EXPECT_LT(off / static_cast<double>(veiled.size()), 6);
 }
 
 TEST_F(SceneDrawingTest, EveryPropertyThatTheGameSetsShowsOnThatRendererOnly) {

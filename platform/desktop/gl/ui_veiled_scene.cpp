@@ -13,6 +13,14 @@ bool VeiledScene::Suits(const engine::ui::DrawList& frame) { return frame.Veil.a
 
 void VeiledScene::Draw(SceneRenderer& scene, const engine::ui::DrawList& frame) {
   const glm::ivec2 size = frame.Size;
+  if (frame.Veil.a >= 1) {
+    // Nothing of the scene shows through.
+    Forget();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(frame.Veil.r, frame.Veil.g, frame.Veil.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   if (!is_whole_ || veil_ != frame.Veil || veiled_.Size() != size) {
     // There is nothing fit to show: the whole picture at once.
     veil_ = frame.Veil;
