@@ -1,14 +1,22 @@
 #include "foundation/tables/memory_stream.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
 namespace velmora {
 
 std::string Game_MemoryStream::ReadUTF8String() {
-  std::string text(ReadUShort(), '\0');
-  position_ += buffer_.copy(text.data(), text.size(), position_);
+  const std::uint16_t size = ReadUShort();
+  std::string text(ReadBytes(size));
+  text.resize(size);
   return text;
+}
+
+std::string_view Game_MemoryStream::ReadBytes(std::size_t count) {
+  const std::string_view bytes = std::string_view(buffer_).substr(std::min(position_, buffer_.size()), count);
+  position_ += bytes.size();
+  return bytes;
 }
 
 void Game_MemoryStream::WriteUTF8String(std::string_view value) {

@@ -23,6 +23,8 @@ class Game_MemoryStream {
   double ReadDouble() { return Read<double>(); }
   bool ReadBool() { return Read<std::uint8_t>() == 1; }
   std::string ReadUTF8String();
+  // The next bytes where they lie, fewer at the end; valid while the stream lives and is not written to.
+  std::string_view ReadBytes(std::size_t count);
 
   void WriteShort(std::int16_t value) { Write(value); }
   void WriteUShort(std::uint16_t value) { Write(value); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "foundation/tables/memory_stream.h"
 #include "foundation/tables/zlib_helper.h"
 
 namespace velmora::ReadExcel {
@@ -21,8 +20,9 @@ bool CountsFit(std::int64_t rows, std::int64_t columns, std::size_t bytes) {
 }  // namespace
 
 std::string Scrambled(std::string bytes) {
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    bytes[i] = static_cast<char>(bytes[i] ^ xorScale[i % xorScale.size()]);
+  for (std::size_t start = 0; start < bytes.size(); start += xorScale.size()) {
+    const std::size_t end = std::min(start + xorScale.size(), bytes.size());
+    for (std::size_t i = start; i < end; ++i) bytes[i] = static_cast<char>(bytes[i] ^ xorScale[i - start]);
   }
   return bytes;
 }
@@ -31,21 +31,28 @@ GameDataTableParser::GameDataTableParser(const std::string& path) {
   auto content = ZlibHelper::DeCompressBytes(engine::Machine().Disk.Map(path).Bytes);
   if (!content) throw engine::FileError(path, "the table is damaged");
 
-  Game_MemoryStream stream(Scrambled(std::move(*content)));
-  row_ = stream.ReadInt();
-  column_ = stream.ReadInt();
-  if (!CountsFit(row_, column_, stream.BytesLeft())) {
+  content_ = Game_MemoryStream(Scrambled(std::move(*content)));
+  row_ = content_.ReadInt();
+  column_ = content_.ReadInt();
+  if (!CountsFit(row_, column_, content_.BytesLeft())) {
     throw engine::FileError(path, "the table is damaged, or was packed with another key");
   }
 
+  game_data_.reserve(static_cast<std::size_t>(std::max(row_ - kHeaderRows, 0)) * column_);
   for (int row = 0; row < row_; ++row) {
     for (int column = 0; column < column_; ++column) {
-      std::string cell = stream.ReadUTF8String();
+      const std::uint16_t size = content_.ReadUShort();
+      std::string_view cell = content_.ReadBytes(size);
+      if (cell.size() < size) {
+        // Only the last can be cut short: every read after it is empty.
+        cut_short_ = std::string(cell).append(size - cell.size(), '\0');
+        cell = cut_short_;
+      }
       if (row == 0) {
-        if (!cell.empty()) field_name_dic_[cell] = column;
-        field_name_.push_back(std::move(cell));
+        if (!cell.empty()) field_name_dic_[std::string(cell)] = column;
+        field_name_.emplace_back(cell);
       } else if (row >= kHeaderRows) {
-        game_data_.push_back(std::move(cell));
+        game_data_.push_back(cell);
       }
     }
   }

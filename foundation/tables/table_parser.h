@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/tables/memory_stream.h"
+
 namespace velmora {
 
 // A cell's text; nothing when there is no such cell.
@@ -25,6 +27,9 @@ class GameDataTableParser {
 
   // A file that is missing or damaged throws an error that names it. The cursor starts on the first data row.
   explicit GameDataTableParser(const std::string& path);
+  // Its cells lie in its content.
+  GameDataTableParser(const GameDataTableParser&) = delete;
+  GameDataTableParser& operator=(const GameDataTableParser&) = delete;
 
   const std::vector<std::string>& FieldName() const { return field_name_; }
   bool Eof() const { return cur_row_no_ >= row_; }
@@ -36,7 +41,9 @@ class GameDataTableParser {
   int row_ = 0, column_ = 0;
   int cur_row_no_ = kHeaderRows;
   std::vector<std::string> field_name_;
-  std::vector<std::string> game_data_;  // The data rows, one after the other.
+  Game_MemoryStream content_;
+  std::vector<std::string_view> game_data_;  // The data rows, one after the other.
+  std::string cut_short_;                    // A cell that the content ends in, padded with zeros.
   std::map<std::string, int, std::less<>> field_name_dic_;
 };
 

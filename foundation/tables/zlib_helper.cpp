@@ -28,11 +28,11 @@ std::optional<std::string> ZlibHelper::DeCompressBytes(std::string_view compress
   return bytes;
 }
 
-std::string ZlibHelper::CompressBytes(std::string_view bytes) {
+std::string ZlibHelper::CompressBytes(std::string_view bytes, int level) {
   uLongf size = compressBound(bytes.size());
   std::string compressed(size, '\0');
-  if (compress(reinterpret_cast<Bytef*>(compressed.data()), &size,
-               reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()) != Z_OK) {
+  if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
+                reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), level) != Z_OK) {
     throw std::runtime_error("deflating failed");
   }
   compressed.resize(size);

@@ -71,7 +71,11 @@ std::string Encode(const Table& table) {
   for (const auto& row : table.Rows) {
     for (const std::string& cell : row) stream.WriteUTF8String(cell);
   }
-  return ZlibHelper::CompressBytes(ReadExcel::Scrambled(stream.Bytes()));
+  // Scrambled content seldom deflates by much, and inflating is most of what reading a table at start
+  // costs: one that would not lose a quarter of its size is stored as it is, in a zlib stream all the same.
+  const std::string content = ReadExcel::Scrambled(stream.Bytes());
+  std::string deflated = ZlibHelper::CompressBytes(content);
+  return deflated.size() * 4 < content.size() * 3 ? deflated : ZlibHelper::CompressBytes(content, 0);
 }
 
 Table GameTable(const std::string& file_name, const Csv& source) {
