@@ -14,12 +14,13 @@ function(velmora_pack job output)
   set_property(DIRECTORY APPEND PROPERTY PACKED ${ASSETS}/${output})
 endfunction()
 
-# velmora_add_to(<bundle> FROM <folder> FILES <pattern>... [TOOL <converter> AS <extension> [WITH <option>]]
-#                [ALSO <pattern>...])
+# velmora_add_to(<bundle> FROM <folder> FILES <pattern>... [TOOL <converter> AS <extension> [WITH <option>]
+#                [LEVELS <suffix>...]] [ALSO <pattern>...])
 # Each matching file joins the bundle under its path below the folder: as it is, or run through
-# `<converter> <source> <output> <option>` and given the new extension. ALSO names files that the sources include.
+# `<converter> <source> <output> <option>` and given the new extension. LEVELS names the further files that
+# the converter writes beside its output, <name>.<suffix>.<extension>. ALSO names files that the sources include.
 function(velmora_add_to bundle)
-  cmake_parse_arguments(add "" "FROM;TOOL;AS;WITH" "FILES;ALSO" ${ARGN})
+  cmake_parse_arguments(add "" "FROM;TOOL;AS;WITH" "FILES;LEVELS;ALSO" ${ARGN})
   set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${add_FROM})
   list(TRANSFORM add_FILES PREPEND ${folder}/)
   file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE ${folder} ${add_FILES})
@@ -29,19 +30,28 @@ function(velmora_add_to bundle)
   endif()
   foreach(name IN LISTS names)
     set(file ${folder}/${name})
+    set(entries ${name} ${file})
+    set(outputs ${file})
     if(add_TOOL)
       set(source ${file})
       cmake_path(REPLACE_EXTENSION name LAST_ONLY ${add_AS})
       set(file ${CMAKE_CURRENT_BINARY_DIR}/${bundle}/${name})
+      set(entries ${name} ${file})
+      set(outputs ${file})
+      foreach(level IN LISTS add_LEVELS)
+        cmake_path(REPLACE_EXTENSION name LAST_ONLY ${level}.${add_AS} OUTPUT_VARIABLE smaller)
+        list(APPEND entries ${smaller} ${CMAKE_CURRENT_BINARY_DIR}/${bundle}/${smaller})
+        list(APPEND outputs ${CMAKE_CURRENT_BINARY_DIR}/${bundle}/${smaller})
+      endforeach()
       cmake_path(GET file PARENT_PATH parent)
       file(MAKE_DIRECTORY ${parent})
-      add_custom_command(OUTPUT ${file}
+      add_custom_command(OUTPUT ${outputs}
         COMMAND ${add_TOOL} ${source} ${file} ${add_WITH}
         DEPENDS ${add_TOOL} ${source} ${included}
         COMMENT "Making ${bundle}/${name}" VERBATIM)
     endif()
-    set_property(DIRECTORY APPEND PROPERTY FILES_OF_${bundle} ${file})
-    set_property(DIRECTORY APPEND PROPERTY ENTRIES_OF_${bundle} ${name} ${file})
+    set_property(DIRECTORY APPEND PROPERTY FILES_OF_${bundle} ${outputs})
+    set_property(DIRECTORY APPEND PROPERTY ENTRIES_OF_${bundle} ${entries})
   endforeach()
 endfunction()
 
