@@ -30,6 +30,13 @@ Picture Picture::FromPng(std::string_view bytes) {
   return picture;
 }
 
+glm::ivec2 Picture::PngSize(std::string_view bytes) {
+  png_image image = NewImage();
+  Check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()), image);
+  png_image_free(&image);
+  return {image.width, image.height};
+}
+
 std::string Picture::ToPng() const {
   png_image image = NewImage();
   image.format = PNG_FORMAT_RGBA;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ struct Picture {
 
   // Both throw when they cannot do it.
   static Picture FromPng(std::string_view bytes);
+  // The width and height, read from the header alone.
+  static glm::ivec2 PngSize(std::string_view bytes);
   std::string ToPng() const;
 };
 

@@ -72,12 +72,16 @@ Bitmap CornerMask::Draw() const {
 
 float Brightness(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; }
 
+glm::ivec2 FittedSize(glm::ivec2 picture, const PictureFit& fit) {
+  const Vec2 own(picture);
+  const Vec2 ratios = Vec2(fit.Box) / own;
+  return fit.Stretch ? fit.Box : glm::ivec2(glm::round(own * std::min(ratios.x, ratios.y)));
+}
+
 Bitmap ScalePicture(const Picture& picture, const PictureFit& fit) {
   const auto [box, radius, stretch, grey] = fit;
   if (picture.Pixels.empty()) return {};
-  const Vec2 own(picture.Width, picture.Height);
-  const Vec2 ratios = Vec2(box) / own;
-  const glm::ivec2 size = stretch ? box : glm::ivec2(glm::round(own * std::min(ratios.x, ratios.y)));
+  const glm::ivec2 size = FittedSize({picture.Width, picture.Height}, fit);
   if (size.x <= 0 || size.y <= 0) return {};
 
   // A filter that looks far enough to shrink a picture many times over is slow: halving it first until the

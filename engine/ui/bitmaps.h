@@ -29,6 +29,8 @@ struct PictureFit {
 
 // A picture scaled into a box and centred there. Unless it is stretched, it keeps its proportions.
 Bitmap ScalePicture(const Picture& picture, const PictureFit& fit);
+// The size that ScalePicture gives a picture of this size.
+glm::ivec2 FittedSize(glm::ivec2 picture, const PictureFit& fit);
 
 float Brightness(Color color);
 

@@ -44,9 +44,11 @@ void Image::Paint(Painter& painter) {
     painter.Box(Box(), BoxStyle::Plain(*swatch_, radius_), GetColor());
   } else if (picture_) {
     painter.Image(
-        Box(), picture_key_, [this] { return picture_; }, stretches_, radius_, GetColor());
+        Box(), picture_key_, [this](const PictureFit&) { return picture_; }, stretches_, radius_, GetColor());
   } else if (!source_.empty()) {
-    const auto load = [this] { return GetStage().GetPackage().LoadPicture(source_); };
+    const auto load = [this](const PictureFit& fit) {
+      return GetStage().GetPackage().LoadPicture(source_, fit);
+    };
     painter.Image(Box(), source_, load, stretches_, radius_, GetColor());
   }
 }

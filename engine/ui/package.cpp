@@ -2,11 +2,14 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/core/picture.h"
+#include "engine/ui/bitmaps.h"
 
 namespace engine::ui {
 namespace {
 
 constexpr std::string_view kScheme = "ui://";
+// A picture "name.png" may be kept at smaller sizes too, as "name.half.png" and so on: smallest first.
+constexpr std::string_view kSmallerLevels[] = {".eighth", ".quarter", ".half"};
 
 template <class Table>
 const typename Table::mapped_type* Lookup(const Table& table, std::string_view key) {
@@ -95,9 +98,19 @@ std::string Package::PictureFile(std::string_view url) const {
   return bundle_->Contains(file) ? file : std::string();
 }
 
-std::shared_ptr<const Picture> Package::LoadPicture(std::string_view url) const {
+std::shared_ptr<const Picture> Package::LoadPicture(std::string_view url, const PictureFit& fit) const {
   const std::string file = PictureFile(url);
   if (file.empty()) return nullptr;
+  const std::string stem = file.substr(0, file.size() - std::string_view(".png").size());
+  for (const std::string_view level : kSmallerLevels) {
+    const std::string smaller = stem + std::string(level) + ".png";
+    if (!bundle_->Contains(smaller)) continue;
+    const std::string bytes = bundle_->Read(smaller).Bytes;
+    const glm::ivec2 size = Picture::PngSize(bytes);
+    const glm::ivec2 shown = FittedSize(size, fit);
+    if (shown.x <= size.x && shown.y <= size.y)
+      return std::make_shared<const Picture>(Picture::FromPng(bytes));
+  }
   return std::make_shared<const Picture>(Picture::FromPng(bundle_->Read(file).Bytes));
 }
 

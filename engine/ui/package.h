@@ -19,6 +19,8 @@ struct Picture;
 
 namespace engine::ui {
 
+struct PictureFit;
+
 class Package {
  public:
   // Throws AssetError for a malformed file or an id that stands twice. The bundle must outlive the package.
@@ -38,7 +40,9 @@ class Package {
   const Element* FindComponent(std::string_view url) const;
   const Element* FindStyle(std::string_view name) const;
   std::optional<Color> FindSwatch(std::string_view url) const;
-  std::shared_ptr<const Picture> LoadPicture(std::string_view url) const;
+  // A picture "name.png" may be kept smaller too, as "name.half.png", "name.quarter.png" and
+  // "name.eighth.png": this decodes the smallest that the fit does not enlarge.
+  std::shared_ptr<const Picture> LoadPicture(std::string_view url, const PictureFit& fit) const;
   // The installed family that stands for a font name.
   std::string FontFamily(std::string_view name) const;
 

@@ -35,7 +35,8 @@ class Painter {
     State state_;
   };
 
-  using PictureSource = std::function<std::shared_ptr<const Picture>()>;
+  // Told how the picture is to be fitted, so that a source that keeps it at several sizes can pick one.
+  using PictureSource = std::function<std::shared_ptr<const Picture>(const PictureFit& fit)>;
 
   // Empties the list. `scale` is pixels to the design unit.
   Painter(DrawList& list, Atlas& atlas, Fonts& fonts, Vec2 pixels, float scale);

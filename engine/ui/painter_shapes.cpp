@@ -96,7 +96,7 @@ void Painter::Image(const Rect& area, std::string_view name, const PictureSource
   const std::uint64_t variant =
       KeyOf(SpriteFamily::Picture, fit.Radius * 4 + fit.Grey * 2 + stretch, size.x, size.y);
   const Sprite& sprite = atlas_.Get(variant ^ (std::hash<std::string_view>{}(name) >> 4), [&] {
-    const auto picture = load();
+    const auto picture = load(fit);
     return picture ? ScalePicture(*picture, fit) : Bitmap{};
   });
   const Vec2 corner = box.Min + sprite.Offset / scale_;

@@ -5,7 +5,10 @@
 #include "engine/ui/snapshot.h"
 #include "engine/ui/text/code_points.h"
 #include "engine/ui/text/markup.h"
+#include "platform/posix/disk_files.h"
 #include "tests/engine/stage_test.h"
+#include "tests/support/scratch_folder.h"
+#include "tools/pack/bundles.h"
 
 namespace engine::ui {
 namespace {
@@ -151,6 +154,69 @@ TEST(UiPictures, AShrunkPictureKeepsItsColoursAndTakesNoneFromClearPixels) {
     }
     EXPECT_EQ(shrunk.Pixels[3], 255) << side;
     EXPECT_EQ(shrunk.Pixels[shrunk.Size.x * 4 - 1], 0) << side;
+  }
+}
+
+// A bundle that keeps a picture of 160 by 80 at four sizes, each of its own colour, so that what is drawn
+// tells which was decoded.
+class UiPictureSizes : public UiDrawing {
+ protected:
+  static constexpr std::array<std::uint8_t, 3> kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255},
+      kWhite{255, 255, 255};
+
+  UiPictureSizes() {
+    std::vector<AssetFile> files{{"", "package.xml", "<package><folder id='art' path='art'/></package>"}};
+    const std::pair<std::string, std::array<std::uint8_t, 3>> levels[] = {
+        {"", kRed}, {".half", kGreen}, {".quarter", kBlue}, {".eighth", kWhite}};
+    int width = 160;
+    for (const auto& [suffix, colour] : levels) {
+      Picture solid{width, width / 2, {}};
+      for (int pixel = 0; pixel < solid.Width * solid.Height; ++pixel)
+        solid.Pixels.insert(solid.Pixels.end(), {colour[0], colour[1], colour[2], 255});
+      files.push_back({"", "art/wide" + suffix + ".png", solid.ToPng()});
+      width /= 2;
+    }
+    pack::WriteBundle(scratch.Path + "/uipanel", files);
+    bundle.emplace(disk, scratch.Path + "/uipanel");
+  }
+
+  // The colour at the middle of the picture drawn in an image of this size, and how wide and high it is
+  // drawn.
+  std::pair<std::array<int, 3>, glm::ivec2> Draw(glm::ivec2 box, bool stretch) {
+    Image& image =
+        Show("<image name='it' src='ui://art/wide' width='" + std::to_string(box.x) + "' height='" +
+             std::to_string(box.y) + "' stretch='" + (stretch ? "true" : "false") + "'/>")
+            .Child<Image>("it");
+    stage.SetPackage(std::make_shared<Package>(*bundle));
+    const Picture drawn = Render(image);
+    const auto [red, green, blue, alpha] = PixelAt(drawn, box.x / 2, box.y / 2);
+    glm::ivec2 size{0};
+    for (int x = 0; x < drawn.Width; ++x) size.x += PixelAt(drawn, x, box.y / 2)[3] > 0;
+    for (int y = 0; y < drawn.Height; ++y) size.y += PixelAt(drawn, box.x / 2, y)[3] > 0;
+    return {{red, green, blue}, size};
+  }
+
+  ScratchFolder scratch;
+  platform::DiskFiles disk;
+  std::optional<Bundle> bundle;
+};
+
+TEST_F(UiPictureSizes, APictureIsDecodedFromTheSmallestSizeThatNeedNotBeEnlarged) {
+  const struct {
+    glm::ivec2 Box;
+    bool Stretch;
+    std::array<std::uint8_t, 3> Decoded;
+    glm::ivec2 Drawn;
+  } cases[] = {
+      {{20, 10}, false, kWhite, {20, 10}},   {{24, 10}, false, kWhite, {20, 10}},
+      {{30, 15}, false, kBlue, {30, 15}},    {{40, 40}, false, kBlue, {40, 20}},
+      {{50, 25}, false, kGreen, {50, 25}},   {{100, 50}, false, kRed, {100, 50}},
+      {{300, 300}, false, kRed, {300, 150}}, {{40, 10}, true, kBlue, {40, 10}},
+  };
+  for (const auto& [box, stretch, decoded, drawn] : cases) {
+    const auto [colour, size] = Draw(box, stretch);
+    EXPECT_THAT(colour, ElementsAre(decoded[0], decoded[1], decoded[2])) << box.x << "x" << box.y;
+    EXPECT_EQ(size, drawn) << box.x << "x" << box.y;
   }
 }
 
