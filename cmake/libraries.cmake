@@ -10,7 +10,12 @@ find_package(ZLIB REQUIRED)
 
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
   fontconfig freetype2 harfbuzz libpng libunibreak libzip pugixml stb)
-pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET glesv2 libcurl libnotify sdl2 SDL2_mixer)
+pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET glesv2 libnotify sdl2 SDL2_mixer)
+# Opened at its first use rather than linked (platform/posix/late_library.h), so only its headers count here.
+pkg_check_modules(LATE REQUIRED libcurl)
+add_library(late_headers INTERFACE)
+target_include_directories(late_headers SYSTEM INTERFACE ${LATE_INCLUDE_DIRS})
+target_compile_options(late_headers INTERFACE ${LATE_CFLAGS_OTHER})
 
 # For packing.
 pkg_check_modules(LAME REQUIRED IMPORTED_TARGET lame)

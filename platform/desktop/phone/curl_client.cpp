@@ -2,13 +2,59 @@
 
 #include <curl/curl.h>
 
+#include <optional>
 #include <utility>
+
+#include "platform/posix/late_library.h"
 
 namespace platform {
 namespace {
 
-template <typename T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
+// What the requests use of libcurl, which is opened at the first of them.
+struct Libcurl {
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_multi_init) multi_init;
+  decltype(&curl_multi_add_handle) multi_add_handle;
+  decltype(&curl_multi_perform) multi_perform;
+  decltype(&curl_multi_info_read) multi_info_read;
+  decltype(&curl_multi_strerror) multi_strerror;
+  decltype(&curl_multi_remove_handle) multi_remove_handle;
+  decltype(&curl_multi_cleanup) multi_cleanup;
+  decltype(&curl_slist_append) slist_append;
+  decltype(&curl_slist_free_all) slist_free_all;
+
+  // Null when libcurl, or a function of it, is missing.
+  static const Libcurl* Open() {
+    static const std::optional<Libcurl> opened = []() -> std::optional<Libcurl> {
+      LateLibrary library("libcurl.so.4");
+      Libcurl curl{};
+      library.Find(curl.easy_init, "curl_easy_init");
+      library.Find(curl.easy_setopt, "curl_easy_setopt");
+      library.Find(curl.easy_getinfo, "curl_easy_getinfo");
+      library.Find(curl.easy_strerror, "curl_easy_strerror");
+      library.Find(curl.easy_cleanup, "curl_easy_cleanup");
+      library.Find(curl.multi_init, "curl_multi_init");
+      library.Find(curl.multi_add_handle, "curl_multi_add_handle");
+      library.Find(curl.multi_perform, "curl_multi_perform");
+      library.Find(curl.multi_info_read, "curl_multi_info_read");
+      library.Find(curl.multi_strerror, "curl_multi_strerror");
+      library.Find(curl.multi_remove_handle, "curl_multi_remove_handle");
+      library.Find(curl.multi_cleanup, "curl_multi_cleanup");
+      library.Find(curl.slist_append, "curl_slist_append");
+      library.Find(curl.slist_free_all, "curl_slist_free_all");
+      if (!library.Complete()) return std::nullopt;
+      return curl;
+    }();
+    return opened ? &*opened : nullptr;
+  }
+};
+
+template <typename T, auto Libcurl::*Free>
+using Owned = std::unique_ptr<T, decltype([](T* handle) { (Libcurl::Open()->*Free)(handle); })>;
 
 class CurlTransfer final : public engine::WebTransfer {
  public:
@@ -32,30 +78,30 @@ class CurlTransfer final : public engine::WebTransfer {
       Set(CURLOPT_COPYPOSTFIELDS, request.Body->c_str());
     }
     if (!request.ContentType.empty()) {
-      headers_.reset(curl_slist_append(nullptr, ("Content-Type: " + request.ContentType).c_str()));
+      headers_.reset(curl_->slist_append(nullptr, ("Content-Type: " + request.ContentType).c_str()));
       Set(CURLOPT_HTTPHEADER, headers_.get());
     }
-    started_ = curl_multi_add_handle(multi_.get(), easy_.get()) == CURLM_OK;
+    started_ = curl_->multi_add_handle(multi_.get(), easy_.get()) == CURLM_OK;
   }
 
   ~CurlTransfer() override {
-    if (started_) curl_multi_remove_handle(multi_.get(), easy_.get());
+    if (started_) curl_->multi_remove_handle(multi_.get(), easy_.get());
   }
 
   std::optional<engine::WebAnswer> Poll() override {
     if (!started_) return Failure("The request could not be started");
     int running = 0;
-    if (const CURLMcode code = curl_multi_perform(multi_.get(), &running); code != CURLM_OK) {
-      return Failure(curl_multi_strerror(code));
+    if (const CURLMcode code = curl_->multi_perform(multi_.get(), &running); code != CURLM_OK) {
+      return Failure(curl_->multi_strerror(code));
     }
     int queued = 0;
-    const CURLMsg* done = curl_multi_info_read(multi_.get(), &queued);
+    const CURLMsg* done = curl_->multi_info_read(multi_.get(), &queued);
     if (done == nullptr) return std::nullopt;
     if (done->data.result == CURLE_WRITE_ERROR) return Failure("The answer is too long");
-    if (done->data.result != CURLE_OK) return Failure(curl_easy_strerror(done->data.result));
+    if (done->data.result != CURLE_OK) return Failure(curl_->easy_strerror(done->data.result));
 
     long status = 0;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_->easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     return engine::WebAnswer{status, std::move(body_), status == 200 ? "" : "HTTP " + std::to_string(status)};
   }
 
@@ -71,12 +117,13 @@ class CurlTransfer final : public engine::WebTransfer {
 
   template <typename Value>
   void Set(CURLoption option, Value value) {
-    curl_easy_setopt(easy_.get(), option, value);
+    curl_->easy_setopt(easy_.get(), option, value);
   }
 
-  Owned<curl_slist, curl_slist_free_all> headers_;
-  Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
-  Owned<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
+  const Libcurl* curl_ = Libcurl::Open();
+  Owned<curl_slist, &Libcurl::slist_free_all> headers_;
+  Owned<CURLM, &Libcurl::multi_cleanup> multi_{curl_ ? curl_->multi_init() : nullptr};
+  Owned<CURL, &Libcurl::easy_cleanup> easy_{curl_ ? curl_->easy_init() : nullptr};
   std::string body_;
   bool started_ = false;
 };

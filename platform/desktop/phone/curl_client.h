@@ -1,4 +1,5 @@
-// Web requests through libcurl: HTTP and HTTPS only, certificates verified, answers bounded in size.
+// Web requests through libcurl: HTTP and HTTPS only, certificates verified, answers bounded in size. libcurl
+// is opened at the first request; without it, every request fails.
 #pragma once
 
 #include "engine/phone/web_client.h"
