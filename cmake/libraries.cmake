@@ -10,9 +10,9 @@ find_package(ZLIB REQUIRED)
 
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
   fontconfig freetype2 harfbuzz libpng libunibreak libzip pugixml stb)
-pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET glesv2 libnotify sdl2 SDL2_mixer)
-# Opened at its first use rather than linked (platform/posix/late_library.h), so only its headers count here.
-pkg_check_modules(LATE REQUIRED libcurl)
+pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET glesv2 glib-2.0 sdl2 SDL2_mixer)
+# Opened at their first use rather than linked (platform/posix/late_library.h), so only their headers count here.
+pkg_check_modules(LATE REQUIRED libcurl libnotify)
 add_library(late_headers INTERFACE)
 target_include_directories(late_headers SYSTEM INTERFACE ${LATE_INCLUDE_DIRS})
 target_compile_options(late_headers INTERFACE ${LATE_CFLAGS_OTHER})

@@ -4,9 +4,51 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
+#include "platform/posix/late_library.h"
+
 namespace platform {
+namespace {
+
+// What the tray uses of libnotify, which is opened when the first notification comes due.
+struct Libnotify {
+  decltype(&notify_init) init;
+  decltype(&notify_uninit) uninit;
+  decltype(&notify_notification_new) notification_new;
+  decltype(&notify_notification_set_hint) set_hint;
+  decltype(&notify_notification_set_category) set_category;
+  decltype(&notify_notification_set_urgency) set_urgency;
+  decltype(&notify_notification_show) show;
+  decltype(&notify_notification_close) close;
+  // From the libraries that libnotify itself stands on.
+  decltype(&g_variant_new_string) variant_new_string;
+  decltype(&g_object_unref) object_unref;
+
+  // Null when libnotify, or a function of it, is missing.
+  static const Libnotify* Open() {
+    static const std::optional<Libnotify> opened = []() -> std::optional<Libnotify> {
+      LateLibrary library("libnotify.so.4");
+      Libnotify notify{};
+      library.Find(notify.init, "notify_init");
+      library.Find(notify.uninit, "notify_uninit");
+      library.Find(notify.notification_new, "notify_notification_new");
+      library.Find(notify.set_hint, "notify_notification_set_hint");
+      library.Find(notify.set_category, "notify_notification_set_category");
+      library.Find(notify.set_urgency, "notify_notification_set_urgency");
+      library.Find(notify.show, "notify_notification_show");
+      library.Find(notify.close, "notify_notification_close");
+      library.Find(notify.variant_new_string, "g_variant_new_string");
+      library.Find(notify.object_unref, "g_object_unref");
+      if (!library.Complete()) return std::nullopt;
+      return notify;
+    }();
+    return opened ? &*opened : nullptr;
+  }
+};
+
+}  // namespace
 
 // The notifications that the service is showing for us.
 class DesktopNotifier::Tray {
@@ -15,31 +57,34 @@ class DesktopNotifier::Tray {
 
   ~Tray() {
     shown_.clear();
-    if (connected_) notify_uninit();
+    if (connected_) notify_->uninit();
   }
 
   // The notification's icons are file paths by now.
   void Show(int id, const engine::Notification& notification, const engine::NotificationChannel& channel) {
-    if (!connected_) connected_ = notify_init(application_name_.c_str());
-    if (!connected_) return;
-    Shown shown(notify_notification_new(notification.Title.c_str(), notification.Body.c_str(),
-                                        notification.SmallIcon.c_str()));
-    if (!notification.LargeIcon.empty()) {
-      notify_notification_set_hint(shown.get(), "image-path",
-                                   g_variant_new_string(notification.LargeIcon.c_str()));
+    if (!connected_) {
+      notify_ = Libnotify::Open();
+      connected_ = notify_ && notify_->init(application_name_.c_str());
     }
-    notify_notification_set_category(shown.get(), ("x-game." + channel.Id).c_str());
-    notify_notification_set_urgency(shown.get(), UrgencyOf(channel));
-    if (notify_notification_show(shown.get(), nullptr)) shown_[id] = std::move(shown);
+    if (!connected_) return;
+    Shown shown(notify_->notification_new(notification.Title.c_str(), notification.Body.c_str(),
+                                          notification.SmallIcon.c_str()));
+    if (!notification.LargeIcon.empty()) {
+      notify_->set_hint(shown.get(), "image-path",
+                        notify_->variant_new_string(notification.LargeIcon.c_str()));
+    }
+    notify_->set_category(shown.get(), ("x-game." + channel.Id).c_str());
+    notify_->set_urgency(shown.get(), UrgencyOf(channel));
+    if (notify_->show(shown.get(), nullptr)) shown_[id] = std::move(shown);
   }
 
   void Remove(int id) {
-    if (const auto entry = shown_.extract(id)) notify_notification_close(entry.mapped().get(), nullptr);
+    if (const auto entry = shown_.extract(id)) notify_->close(entry.mapped().get(), nullptr);
   }
 
  private:
   struct Release {
-    void operator()(NotifyNotification* notification) const { g_object_unref(notification); }
+    void operator()(NotifyNotification* notification) const { Libnotify::Open()->object_unref(notification); }
   };
   using Shown = std::unique_ptr<NotifyNotification, Release>;
 
@@ -49,6 +94,7 @@ class DesktopNotifier::Tray {
   }
 
   std::string application_name_;
+  const Libnotify* notify_ = nullptr;
   bool connected_ = false;
   std::map<int, Shown> shown_;
 };

@@ -1,6 +1,6 @@
 // Local notifications through the desktop's notification service, for as long as the process lives.
-// Without such a service nothing happens. A slow one never holds up a frame: all talk with it takes
-// place on a thread of the notifier's own.
+// Without such a service, or without libnotify, nothing happens. A slow one never holds up a frame: all talk
+// with it takes place on a thread of the notifier's own.
 #pragma once
 
 #include <functional>
