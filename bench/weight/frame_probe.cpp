@@ -5,6 +5,7 @@
 //   PROBE_STARTED   when the program was launched, in seconds since 1970
 //   PROBE_PRESS     "x,y": press there once, late in the warm-up
 //   PROBE_MINIMISE  measure with the window minimised
+//   PROBE_FIRST     only time the first frame, and close the program after it
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
@@ -45,7 +46,10 @@ class Probe {
   }
 
   void EndFrame() {
-    if (first_frame_ == 0) first_frame_ = Now();
+    if (first_frame_ == 0) {
+      first_frame_ = Now();
+      if (std::getenv("PROBE_FIRST")) Report();
+    }
     const double began = std::exchange(frame_began_, 0);
     if (stage_ == Stage::Measuring) milliseconds_.push_back((Now() - began) * 1000);
   }
