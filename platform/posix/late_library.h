@@ -3,6 +3,8 @@
 // driver, which is opened at the start, need not look through them.
 #pragma once
 
+#include <optional>
+
 namespace platform {
 
 class LateLibrary {
@@ -19,6 +21,20 @@ class LateLibrary {
 
   // Whether the library was opened and has every function asked of it so far.
   bool Complete() const { return complete_; }
+
+  // A table of the library's functions, which `fill(library, table)` finds, once for the whole run; each
+  // `fill` has a table of its own. Null when the library or any function of it is missing.
+  template <typename Table, typename Fill>
+  static const Table* Functions(const char* soname, Fill fill) {
+    static const std::optional<Table> opened = [&]() -> std::optional<Table> {
+      LateLibrary library(soname);
+      Table table{};
+      fill(library, table);
+      if (!library.Complete()) return std::nullopt;
+      return table;
+    }();
+    return opened ? &*opened : nullptr;
+  }
 
  private:
   void* Address(const char* name);

@@ -42,5 +42,36 @@ TEST(LateLibrary, FindsWhatIsThereAndTellsOnceOfWhatIsNot) {
   }
 }
 
+struct Zlib {
+  decltype(&zlibVersion) version;
+};
+
+TEST(LateLibrary, ATableOfFunctionsIsFilledOnceAndIsNullWhenAnythingIsMissing) {
+  int fills = 0;
+  const auto open = [&] {
+    return LateLibrary::Functions<Zlib>("libz.so.1", [&](LateLibrary& library, Zlib& zlib) {
+      ++fills;
+      library.Find(zlib.version, "zlibVersion");
+    });
+  };
+  const Zlib* zlib = open();
+  ASSERT_NE(zlib, nullptr);
+  EXPECT_STREQ(zlib->version(), ZLIB_VERSION);
+  EXPECT_EQ(open(), zlib);
+  EXPECT_EQ(fills, 1);
+
+  const engine::LogListener quiet([](engine::LogLevel, std::string_view) {});
+  EXPECT_EQ(LateLibrary::Functions<Zlib>("libz.so.1",
+                                         [](LateLibrary& library, Zlib& zlib) {
+                                           library.Find(zlib.version, "zlibVersion");
+                                           library.Find(zlib.version, "zlibVersionOfNoOne");
+                                         }),
+            nullptr);
+  EXPECT_EQ(LateLibrary::Functions<Zlib>(
+                "libnothing-here.so.3",
+                [](LateLibrary& library, Zlib& zlib) { library.Find(zlib.version, "zlibVersion"); }),
+            nullptr);
+}
+
 }  // namespace
 }  // namespace platform

@@ -29,9 +29,7 @@ struct Libcurl {
 
   // Null when libcurl, or a function of it, is missing.
   static const Libcurl* Open() {
-    static const std::optional<Libcurl> opened = []() -> std::optional<Libcurl> {
-      LateLibrary library("libcurl.so.4");
-      Libcurl curl{};
+    return LateLibrary::Functions<Libcurl>("libcurl.so.4", [](LateLibrary& library, Libcurl& curl) {
       library.Find(curl.easy_init, "curl_easy_init");
       library.Find(curl.easy_setopt, "curl_easy_setopt");
       library.Find(curl.easy_getinfo, "curl_easy_getinfo");
@@ -46,10 +44,7 @@ struct Libcurl {
       library.Find(curl.multi_cleanup, "curl_multi_cleanup");
       library.Find(curl.slist_append, "curl_slist_append");
       library.Find(curl.slist_free_all, "curl_slist_free_all");
-      if (!library.Complete()) return std::nullopt;
-      return curl;
-    }();
-    return opened ? &*opened : nullptr;
+    });
   }
 };
 

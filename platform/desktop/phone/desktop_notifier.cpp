@@ -28,9 +28,7 @@ struct Libnotify {
 
   // Null when libnotify, or a function of it, is missing.
   static const Libnotify* Open() {
-    static const std::optional<Libnotify> opened = []() -> std::optional<Libnotify> {
-      LateLibrary library("libnotify.so.4");
-      Libnotify notify{};
+    return LateLibrary::Functions<Libnotify>("libnotify.so.4", [](LateLibrary& library, Libnotify& notify) {
       library.Find(notify.init, "notify_init");
       library.Find(notify.uninit, "notify_uninit");
       library.Find(notify.notification_new, "notify_notification_new");
@@ -41,10 +39,7 @@ struct Libnotify {
       library.Find(notify.close, "notify_notification_close");
       library.Find(notify.variant_new_string, "g_variant_new_string");
       library.Find(notify.object_unref, "g_object_unref");
-      if (!library.Complete()) return std::nullopt;
-      return notify;
-    }();
-    return opened ? &*opened : nullptr;
+    });
   }
 };
 
