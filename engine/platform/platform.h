@@ -7,6 +7,7 @@
 #include "engine/platform/audio_device.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/display.h"
+#include "engine/platform/entropy.h"
 #include "engine/platform/files.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ struct Platform {
   AudioDevice& Audio;
   Display& Screen;
   Phone& Services;
+  Entropy& Chance;
   DeviceInfo Device;
 };
 

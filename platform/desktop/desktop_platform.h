@@ -10,6 +10,7 @@
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/phone/desktop_phone.h"
 #include "platform/desktop/system_clock.h"
+#include "platform/desktop/system_entropy.h"
 #include "platform/desktop/window.h"
 #include "platform/posix/disk_files.h"
 
@@ -22,7 +23,7 @@ class DesktopPlatform : private engine::Display {
   // Throws one clear line when the game cannot run here.
   DesktopPlatform(engine::DeviceInfo device, glm::ivec2 window_size, Translator text);
 
-  engine::Platform Services() { return {clock_, files_, audio_, *this, phone_, device_}; }
+  engine::Platform Services() { return {clock_, files_, audio_, *this, phone_, entropy_, device_}; }
 
   // Runs the current engine's frames at its target rate until it quits.
   void Run();
@@ -46,6 +47,7 @@ class DesktopPlatform : private engine::Display {
   Window window_;
   MixerAudio audio_;
   DesktopPhone phone_;
+  SystemEntropy entropy_;
   bool minimised_ = false, focused_ = true;
   std::optional<FrameRenderer> renderer_;  // While Run lasts.
 };

@@ -9,6 +9,7 @@
 #include "platform/headless/memory_files.h"
 #include "platform/headless/phone/headless_phone.h"
 #include "platform/headless/recording_audio.h"
+#include "platform/headless/settable_entropy.h"
 
 namespace platform {
 
@@ -30,7 +31,7 @@ class HeadlessDisplay : public engine::Display {
 struct HeadlessPlatform {
   static constexpr float kFrameSeconds = 1.f / 45;
 
-  engine::Platform Services() { return {Time, Disk, Audio, Screen, Phone, Device}; }
+  engine::Platform Services() { return {Time, Disk, Audio, Screen, Phone, Chance, Device}; }
 
   // Lets the time of one frame pass, then runs that frame of the current engine.
   void Frame(float seconds = kFrameSeconds);
@@ -41,6 +42,7 @@ struct HeadlessPlatform {
   RecordingAudio Audio{Time};
   HeadlessDisplay Screen;
   HeadlessPhone Phone;
+  SettableEntropy Chance;
   engine::DeviceInfo Device{AssetFolder(), "/headless/data", "/headless/cache", "0.0.0"};
 };
 

@@ -3,9 +3,14 @@
 
 #include <string>
 
+#include "engine/platform/entropy.h"
+
 namespace velmora {
 
-// The first 16 characters of a random GUID, such as "3f2a9c10-77be-4d".
+// The first 16 characters of a new GUID, such as "3f2a9c10-77be-4d".
 std::string GetGuestId();
+
+// A random GUID in its lower-case hyphenated form: 122 bits from `entropy`, and the 6 that mark the kind.
+std::string NewGuid(engine::Entropy& entropy);
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "platform/desktop/folder_lock.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/system_clock.h"
+#include "platform/desktop/system_entropy.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/scratch_folder.h"
 
@@ -23,7 +24,8 @@ using testing::ThrowsMessage;
 TEST(TimerThreads, TasksComeDueOnTheWorkerAndRunOnTheMainThread) {
   HeadlessPlatform headless;
   SystemClock clock;
-  const engine::Engine game({clock, headless.Disk, headless.Audio, headless.Screen, headless.Phone}, 1);
+  const engine::Engine game(
+      {clock, headless.Disk, headless.Audio, headless.Screen, headless.Phone, headless.Chance}, 1);
   auto& timers = velmora::TimerManager::Instance();
   timers.Init(1);
 
@@ -39,6 +41,11 @@ TEST(TimerThreads, TasksComeDueOnTheWorkerAndRunOnTheMainThread) {
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   EXPECT_EQ(runs, 100);
+}
+
+TEST(SystemEntropy, NoTwoSourcesDrawAlike) {
+  SystemEntropy first, second;
+  EXPECT_NE(first.Draw(), second.Draw());
 }
 
 using Mixer = EngineTest;

@@ -20,7 +20,7 @@ class DesktopPhoneThreads : public ServicesTest {
 
   void Restart() {
     game_.reset();
-    game_.emplace(engine::Platform{Time, Disk, Audio, Screen, phone_, Device}, 1);
+    game_.emplace(engine::Platform{Time, Disk, Audio, Screen, phone_, Chance, Device}, 1);
     StepUntil(
         [] { return ThirdPluginsInit::Instance().hasLogin && ADManager::m_ADCtrl().isRewardReady(""); });
   }

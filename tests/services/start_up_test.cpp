@@ -1,3 +1,4 @@
+#include "services/analytics/guest_id.h"
 #include "services/config/service_settings.h"
 #include "services/sdk/sdk_callback_dispatcher.h"
 #include "tests/services/services_test.h"
@@ -107,6 +108,43 @@ TEST_F(StartUp, AnInstallationRegistersOnceAndKeepsItsGuestId) {
               ElementsAre(Properties{{"first_login", true}}, Properties{{"first_login", false}}));
   EXPECT_EQ(tracker.User.at("total_login"), PropertyValue(2));
   EXPECT_EQ(tracker.Common, (Properties{{"channel", "desktop"}}));
+}
+
+TEST_F(StartUp, EachInstallationDrawsAGuestIdOfItsOwnAndLeavesTheDiceAlone) {
+  const auto install = [this](const std::string& preferences) {
+    Drop();
+    Disk = platform::MemoryFiles();
+    if (!preferences.empty()) Disk.Write(Device.DataFolder + "/preferences.json", preferences);
+    Open(/*seed=*/5);
+    return std::pair(Phone.Tracker().DistinctId, engine::Dice().Next());
+  };
+  const auto [first_id, first_draw] = install("");
+  const auto [second_id, second_draw] = install("");
+  EXPECT_NE(second_id, first_id);
+  EXPECT_THAT(second_id, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]"));
+
+  const auto [kept_id, kept_draw] = install(R"({"openid": "0123abcd-4567-4e"})");
+  EXPECT_EQ(kept_id, "0123abcd-4567-4e");
+  EXPECT_EQ(second_draw, first_draw);
+  EXPECT_EQ(kept_draw, first_draw);
+}
+
+TEST(GuestId, AGuidKeepsEveryDrawnBitButTheSixThatMarkItsKind) {
+  struct Fixed final : engine::Entropy {
+    std::uint64_t Draw() override { return Bits; }
+    std::uint64_t Bits = 0;
+  };
+  const struct {
+    std::uint64_t Bits;
+    const char* Guid;
+  } cases[] = {{0, "00000000-0000-4000-8000-000000000000"},
+               {~std::uint64_t{0}, "ffffffff-ffff-4fff-bfff-ffffffffffff"},
+               {0x0123456789abcdef, "01234567-89ab-4def-8123-456789abcdef"}};
+  for (const auto& [bits, guid] : cases) {
+    Fixed entropy;
+    entropy.Bits = bits;
+    EXPECT_EQ(NewGuid(entropy), guid);
+  }
 }
 
 TEST_F(StartUp, GoingToTheBackgroundReportsAndClearsTheCounters) {

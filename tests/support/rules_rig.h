@@ -88,7 +88,8 @@ class RulesRig : public platform::HeadlessPlatform {
   // Starts the rules from the files, as far as the moment when play begins. A running game is dropped first.
   void Open(std::uint64_t seed = 1, engine::Files* files = nullptr) {
     Drop();
-    engine_.emplace(engine::Platform{Time, files ? *files : Disk, Audio, Screen, Phone, Device}, seed);
+    engine_.emplace(engine::Platform{Time, files ? *files : Disk, Audio, Screen, Phone, Chance, Device},
+                    seed);
     BuildFoundation();
     Game().SetScene(std::make_unique<NotingScene>(Asked));
     Game().SetAnalytics(std::make_unique<NotingAnalytics>(Asked));
