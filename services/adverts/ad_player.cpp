@@ -60,4 +60,9 @@ void ADPlayer::actionForSdkShowDidFail() {
   ad_manager_->FailCallBack();
 }
 
+void ADPlayer::actionForSdkPlayDidBreak() {
+  // At once: a broken video may never be closed, and the game must not stay silent after it.
+  AudioManager::Instance().SetMute(false);
+}
+
 }  // namespace velmora

@@ -1,5 +1,5 @@
 // The game's advert player: reports each offer, show and reward, and mutes the game from the start of
-// a video to its end, however it ends.
+// a video until it rewards, breaks off or cannot start.
 #pragma once
 
 #include "engine/core/handle.h"
@@ -20,6 +20,7 @@ class ADPlayer : public QuilletPlayer {
 
   void actionForSdkRewardDidGiven() override;
   void actionForSdkShowDidFail() override;
+  void actionForSdkPlayDidBreak() override;
 
  private:
   engine::Handle<ADManager> ad_manager_;

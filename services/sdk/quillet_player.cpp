@@ -31,31 +31,32 @@ class QuilletPlayer::RewardAdInteractionListener final : public IPvxRewardAdInte
 
   void onReward() override {
     Log("onReward");
-    EndOnce(&QuilletPlayer::actionForSdkRewardDidGiven);
+    RewardOnce();
   }
   void onVideoPlayClose() override {
     Log("onVideoPlayClose");
-    EndOnce(&QuilletPlayer::actionForSdkRewardDidGiven);
+    RewardOnce();
   }
+  // The video stays in its slot: the close that follows rewards as any other.
   void onVideoPlayError(int code, const std::string& message) override {
     Log(engine::Format("onVideoPlayError{0}  {1}", code, message));
-    EndOnce(&QuilletPlayer::actionForSdkShowDidFail);
+    player_.actionForSdkPlayDidBreak();
   }
 
  private:
   void Log(const std::string& report) { player_.Log("rewardVideoAd " + report); }
 
-  // The slot is emptied first, so that nothing the outcome sets off can show the spent video again.
-  void EndOnce(void (QuilletPlayer::*outcome)()) {
+  // The slot is emptied first, so that nothing the reward sets off can show the spent video again.
+  void RewardOnce() {
     player_.isClicked = false;
-    if (std::exchange(has_ended_, true)) return;
+    if (std::exchange(has_rewarded_, true)) return;
     player_.DisposeAds(ad_id_);
-    (player_.*outcome)();
+    player_.actionForSdkRewardDidGiven();
   }
 
   QuilletPlayer& player_;
   std::string ad_id_;
-  bool has_ended_ = false;
+  bool has_rewarded_ = false;
 };
 
 // Hears the answer to one request for a video.

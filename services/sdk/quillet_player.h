@@ -1,6 +1,6 @@
 // The game's side of the SDK layer: turns requests into calls on the binding, and its answers into
-// actions. Each video that is shown ends exactly once, in a reward or in a failure, and the next one is
-// asked for at that moment.
+// actions. A video that is shown rewards once, at its reward or its close, whichever comes first, and the
+// next one is asked for at that moment. One that cannot be started fails at once and is replaced too.
 #pragma once
 
 #include <functional>
@@ -38,8 +38,10 @@ class QuilletPlayer : public ADPlayerBase<Tessaro::Union::PvxRewardVideoAd> {
   void ShowRewardAd(const std::string& slot) override;
   void DisposeAds(const std::string& slot) override;
 
-  // The video would not start, or broke off.
+  // The video would not start.
   virtual void actionForSdkShowDidFail() { isClicked = false; }
+  // The video broke off while playing. Its close is still to come.
+  virtual void actionForSdkPlayDidBreak() {}
 
   bool initSuccess = false;
   std::string appid;

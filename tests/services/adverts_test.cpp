@@ -74,19 +74,29 @@ TEST_F(Adverts, WithoutAVideoTheRequestFailsAtOnceAndAsksAgain) {
   EXPECT_EQ(Sdk.VideosRequested, 4);
 }
 
-TEST_F(Adverts, AVideoThatFailsUnmutesReportsFailureAndIsReplaced) {
+TEST_F(Adverts, AVideoThatBreaksOffUnmutesAtOnceAndItsCloseRewards) {
   Start();
   Ask();
-  Report({Show, PlayError, PlayClose});
+  Report({Show, PlayError});
   EXPECT_FALSE(Muted());
-  EXPECT_EQ(Failures, 1);
+  EXPECT_EQ(Rewards + Failures, 0);
+  EXPECT_EQ(Sdk.VideosRequested, 1);
 
+  Report({PlayClose});
+  EXPECT_EQ(Rewards, 1);
+  EXPECT_EQ(Failures, 0);
+  EXPECT_EQ(Sdk.VideosRequested, 2);
+  EXPECT_EQ(Phone.Tracker().Named("adv_End").size(), 1u);
+}
+
+TEST_F(Adverts, AVideoThatCannotStartUnmutesReportsFailureAndIsReplaced) {
+  Start();
   Sdk.ShowThrows = true;
   Ask();
   EXPECT_FALSE(Muted());
-  EXPECT_EQ(Failures, 2);
+  EXPECT_EQ(Failures, 1);
   EXPECT_EQ(Rewards, 0);
-  EXPECT_EQ(Sdk.VideosRequested, 3);
+  EXPECT_EQ(Sdk.VideosRequested, 2);
 
   Sdk.ShowThrows = false;
   Run(0.1);
