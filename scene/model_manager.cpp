@@ -116,6 +116,7 @@ void ModelManager::WarRingUnderAttack(Action callback_dead, Action callback_hit,
   strikes_->HitCover(*cover, [this, is_init, callback_hit = std::move(callback_hit)] {
     Data().DistoryACover();
     --Record().UnderAttackNum;
+    // Every pending hit in turn: one left over would strike at a later opening, perhaps where no cover is.
     if (is_init) WarRingUnderAttack(nullptr, nullptr, true);
     CallIfSet(callback_hit);
   });
