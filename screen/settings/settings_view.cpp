@@ -77,6 +77,7 @@ void SettingsView::SettingBtnClick() {
 
 void SettingsView::CentreAchieveBtnClick() {
   views_.Navigation.ChangePanelState();
+  SeeAchievements();  // The bridge's way in shows the same list, so what is new there has been seen.
   ShowView(kAchievements, [this] { views_.Navigation.ChangePanelState(); });
 }
 
@@ -98,10 +99,14 @@ void SettingsView::WriteTitle() {
 }
 
 void SettingsView::AchieveBtnClick() {
-  CurData.IsNewAchieve = false;
-  ShowAchievementBadge(false);
+  SeeAchievements();
   views_.Guides.Hide(Guide::OpenAchievements);
   ShowView(kAchievements, [this] { ShowList(); });
+}
+
+void SettingsView::SeeAchievements() {
+  CurData.IsNewAchieve = false;
+  ShowAchievementBadge(false);
 }
 
 void SettingsView::ShowAchievementBadge(bool is_show) {

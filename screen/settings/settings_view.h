@@ -30,6 +30,8 @@ class SettingsView : public View {
   void ShowView(SetState state, std::function<void()> way_back);
   void WriteTitle();
   void AchieveBtnClick();
+  // Clears the badge and the record's note of an achievement not yet seen.
+  void SeeAchievements();
   void ShareBtnClick();
   void FirstShare();
   void RefreshBtnAccount();

@@ -65,6 +65,19 @@ TEST_F(SettingsTest, TheReturnButtonUndoesOneStepAtATime) {
   EXPECT_TRUE(finger.Sees("list_Logger"));
 }
 
+TEST_F(SettingsTest, AchievementsSeenFromTheBridgeAreNoLongerNew) {
+  State().ShowAchieve(34);
+  TurnTo(kCentre);
+  Press("btn_CentreSetting");
+  EXPECT_EQ(Read("page_Setting/Title"), Say("tx_User_Achieve"));
+  Press("btn_Return");
+  EXPECT_FALSE(Save().IsNewAchieve);
+  Run(1);
+  EXPECT_EQ(finger.Get("btn_Setting/shine").Alpha(), 0) << "the settings button still shines";
+  OpenSettings();
+  EXPECT_FALSE(finger.Sees("list_Btn/img_OutLine"));
+}
+
 TEST_F(SettingsTest, ControlsReachTheRecordAndComeBackFromIt) {
   OpenOptions();
   finger.Swipe(finger.Get("Slider_Music"), {-500, 0});
