@@ -28,6 +28,7 @@ void TextInput::SetText(std::string_view text) {
   text_ = ToCodePoints(text);
   unfinished_.clear();
   caret_ = text_.size();
+  Changed();
 }
 
 void TextInput::Type(std::string_view text) {
@@ -35,11 +36,16 @@ void TextInput::Type(std::string_view text) {
   for (const char32_t character : ToCodePoints(text)) {
     if (character >= U' ' && text_.size() < limit_) text_.insert(caret_++, 1, character);
   }
+  Changed();
 }
 
-void TextInput::Compose(std::string_view unfinished) { unfinished_ = ToCodePoints(unfinished); }
+void TextInput::Compose(std::string_view unfinished) {
+  unfinished_ = ToCodePoints(unfinished);
+  Changed();
+}
 
 void TextInput::Apply(Edit edit) {
+  const std::size_t length = text_.size();
   switch (edit) {
     case Edit::Backspace:
       if (caret_ > 0) text_.erase(--caret_, 1);
@@ -50,6 +56,11 @@ void TextInput::Apply(Edit edit) {
     case Edit::Home: caret_ = 0; break;
     case Edit::End: caret_ = text_.size(); break;
   }
+  if (text_.size() != length) Changed();
+}
+
+void TextInput::Changed() {
+  if (OnChange) OnChange(*this);
 }
 
 void TextInput::Pressed(Vec2 point) {

@@ -25,6 +25,13 @@ class TextInput : public Widget {
   bool IsComposing() const { return !unfinished_.empty(); }
   void Apply(Edit edit);
 
+  // The code points shown, the input method's unfinished ones among them, so that a count can warn before
+  // the limit drops any.
+  std::size_t Length() const { return text_.size() + unfinished_.size(); }
+  std::size_t Limit() const { return limit_; }
+  // Runs after each change of the text or of the unfinished text, by the keyboard or by SetText.
+  Handler OnChange;
+
  protected:
   void Configure(Attributes& attributes) override;
   void Paint(Painter& painter) override;
@@ -34,6 +41,7 @@ class TextInput : public Widget {
  private:
   const TextLayout& Laid(const std::string& shown);
   float CaretX(std::size_t character) const;
+  void Changed();
 
   std::u32string text_;
   std::u32string unfinished_;

@@ -38,6 +38,8 @@ OptionsView::OptionsView(MainViews& views) : View(views) {
   OnClick(Btn_Restart, [this] { RestartBtnClick(); });
   OnClick(Btn_ConfirmRestrat, [this] { ConfirmRestartBtnClick(); });
   OnClick(Btn_CancelRestart, [this] { Ctr_Restart.SetPage(kClosed); });
+  Txt_Inputfile.OnChange = [this](ui::Widget&) { ShowNameLength(); };
+  ShowNameLength();
 }
 
 void OptionsView::BindCaptions() {
@@ -144,6 +146,13 @@ void OptionsView::Rename() {
     Tracking::UserSet({{"role_name", word}});
   }
   RenameInputClear();
+}
+
+void OptionsView::ShowNameLength() {
+  const auto length = static_cast<int>(Txt_Inputfile.Length());
+  const auto limit = static_cast<int>(Txt_Inputfile.Limit());
+  Txt_NameLength.SetText(FractionText(length, limit));
+  Ctr_NameLength.SetPage(length >= limit ? 1 : 0);
 }
 
 void OptionsView::ConfirmRenameBtnClick() {

@@ -30,6 +30,8 @@ class OptionsView : public View {
   void RenameBtnClick();
   void Rename();
   void RenameInputClear() { Txt_Inputfile.SetText(""); }
+  // Counts the name against its limit, so that nothing past it is dropped unseen.
+  void ShowNameLength();
   void ConfirmRenameBtnClick();
   void CancelRenameBtnClick();
   void RestartBtnClick();
@@ -52,6 +54,8 @@ class OptionsView : public View {
   ui::Controller& Ctr_PostLevel = Page_Setting.GetController("ctr_PostLevel");
   ui::Controller& Ctr_AutoReply = Page_Setting.GetController("ctr_AutoResponse");  // Page 0 is on.
   ui::Controller& Ctr_Rename = Page_Setting.GetController("ctr_Rename");
+  ui::Controller& Ctr_NameLength = Page_Setting.GetController("ctr_NameLength");
+  ui::Text& Txt_NameLength = Page_Setting.Child<ui::Text>("txt_NameLength");
   ui::Controller& Ctr_Restart = Page_Setting.GetController("ctr_Restart");
 };
 

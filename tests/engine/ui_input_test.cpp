@@ -154,6 +154,20 @@ TEST_F(UiInput, AFieldEditsCodePointsAndHoldsTheKeyboardOnlyWhileShown) {
   EXPECT_FALSE(keyboard);
 }
 
+TEST_F(UiInput, AFieldTellsOfEachChangeWithALengthThatShowsWhatTheLimitCut) {
+  auto& field = Show("<input name='it' height='100' limit='4'/>").Child<TextInput>("it");
+  std::vector<std::size_t> lengths;
+  field.OnChange = [&](Widget&) { lengths.push_back(field.Length()); };
+  Tap({500, 50});
+  stage.Feed({.Kind = InputEvent::Type::Text, .Text = "abcdef"});
+  stage.Feed({.Kind = KeyDown, .Pressed = Key::Left});
+  stage.Feed({.Kind = KeyDown, .Pressed = Key::Backspace});
+  stage.Feed({.Kind = Composition, .Text = "xy"});
+  field.SetText("");
+  EXPECT_EQ(lengths, (std::vector<std::size_t>{4, 3, 5, 0}));
+  EXPECT_EQ(field.Limit(), 4);
+}
+
 TEST_F(UiInput, ASpotlightLetsOnlyItsTargetThroughAndNeverTraps) {
   Container& top = Show(R"(
     <button name='a' size='100'/><button name='b' top='500' size='100'/><button name='c' left='500' size='100'/>

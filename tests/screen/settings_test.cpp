@@ -121,6 +121,20 @@ TEST_F(SettingsTest, TheShipsNameIsPlainTextAndNeverABannedWord) {
   EXPECT_FALSE(finger.Get<ui::Text>("txt_ShipName").ReadsMarkup());
 }
 
+TEST_F(SettingsTest, ANameCountsItsRoomAndShowsWhenItIsFull) {
+  OpenOptions();
+  Press("btn_Rename");
+  EXPECT_EQ(Read("txt_NameLength"), "0/24");
+  finger.Type("The Long Patience of Kettle Harbour");
+  EXPECT_EQ(Read("txt_NameLength"), "24/24");
+  EXPECT_TRUE(finger.Sees("img_NameFull"));
+  Press("btn_ConfirmRename");
+  EXPECT_EQ(Save().CurShipName, "The Long Patience of Ket");
+  Press("btn_Rename");
+  EXPECT_EQ(Read("txt_NameLength"), "0/24");
+  EXPECT_FALSE(finger.Sees("img_NameFull"));
+}
+
 TEST_F(SettingsTest, OnlyTheFirstCompletedShareIsRewarded) {
   OpenSettings();
   for (const double seconds_away : {1, 5}) {
