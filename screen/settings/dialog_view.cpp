@@ -13,6 +13,8 @@ DialogView::DialogView(MainViews& views) : View(views) {
   OnClick(Btn_CloseWinWarn, [this] { HideWin(Win_Warning); });
   OnClick(Win_Tip.Child("btn_Close"), [this] { Win_Tip.SetVisible(false); });
   OnClick(Win_UserInfo.Child("btn_Close"), [this] { ShowUserInfo(false); });
+  // The two-button dialog asks only whether to share a postcard.
+  views.Captions.Bind(Win_Ex.Child("txt_Heading"), "tx_Gift_ShareTitle");
   OnClick(Win_Ex.Child("btn_Close"), [this] { ShowOverBlackOut(Win_Ex, false); });
   BindAntiAddict();
   BindAppComment();
