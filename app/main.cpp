@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "app/version.h"
+#include "app/window_size.h"
 #include "engine/core/log.h"
 #include "foundation/util.h"
 #include "platform/desktop/desktop_platform.h"
@@ -25,7 +26,10 @@ void Describe(CLI::App& command_line, Options& options) {
   command_line.set_version_flag("--version", std::string("Velmora ") + velmora::Version());
   command_line.add_option("--data-dir", options.DataFolder, "Where saves are kept [$XDG_DATA_HOME/velmora]")
       ->option_text("DIR");
-  command_line.add_option("--size", options.WindowSize, "The window's size [540x960]")
+  const glm::ivec2 least = velmora::LeastWindowSize();
+  command_line
+      .add_option("--size", options.WindowSize,
+                  fmt::format("The window's size, at least {}x{} [540x960]", least.x, least.y))
       ->delimiter('x')
       ->check(CLI::Range(180, 8192))
       ->option_text("WxH");
@@ -43,9 +47,15 @@ void Play(const Options& options) {
         constexpr std::array kLevels{spdlog::level::info, spdlog::level::warn, spdlog::level::err};
         log->log(kLevels.at(static_cast<std::size_t>(level)), text);
       });
-  platform::DesktopPlatform desktop(platform::DesktopDevice(options.DataFolder, velmora::Version()),
-                                    {options.WindowSize.first, options.WindowSize.second},
-                                    velmora::Util::ToLanguageText);
+  const glm::ivec2 requested(options.WindowSize.first, options.WindowSize.second);
+  const glm::ivec2 size = velmora::FitWindowSize(requested), least = velmora::LeastWindowSize();
+  if (size != requested) {
+    engine::LogWarning(
+        fmt::format("the window opens at {}x{}, because below {}x{} its text could not be read", size.x,
+                    size.y, least.x, least.y));
+  }
+  platform::DesktopPlatform desktop(platform::DesktopDevice(options.DataFolder, velmora::Version()), size,
+                                    least, velmora::Util::ToLanguageText);
   const velmora::Game game(desktop.Services(), std::random_device()(), options.Scene);
   desktop.Run();
 }

@@ -22,11 +22,14 @@ constexpr int kBackgroundWakeMilliseconds = 250;
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(engine::DeviceInfo device, glm::ivec2 window_size, Translator text)
+DesktopPlatform::DesktopPlatform(engine::DeviceInfo device, glm::ivec2 window_size,
+                                 glm::ivec2 least_window_size, Translator text)
     : device_(std::move(device)),
       lock_(device_.DataFolder),
       window_(window_size, Window::Kind::OnScreen),
-      phone_("Velmora", device_.DataFolder, std::move(text)) {}
+      phone_("Velmora", device_.DataFolder, std::move(text)) {
+  window_.SetLeastSize(least_window_size);
+}
 
 void DesktopPlatform::Run() {
   engine::Engine& game = engine::Current();

@@ -21,7 +21,8 @@ namespace platform {
 class DesktopPlatform : private engine::Display {
  public:
   // Throws one clear line when the game cannot run here.
-  DesktopPlatform(engine::DeviceInfo device, glm::ivec2 window_size, Translator text);
+  DesktopPlatform(engine::DeviceInfo device, glm::ivec2 window_size, glm::ivec2 least_window_size,
+                  Translator text);
 
   engine::Platform Services() { return {clock_, files_, audio_, *this, phone_, entropy_, device_}; }
 

@@ -65,4 +65,6 @@ engine::Vec2 Window::PixelsPerUnit() const {
 
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
+void Window::SetLeastSize(glm::ivec2 size) { SDL_SetWindowMinimumSize(window_.get(), size.x, size.y); }
+
 }  // namespace platform

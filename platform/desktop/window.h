@@ -23,6 +23,8 @@ class Window {
   // The desktop reports the pointer in its own units, which on a dense screen are several pixels each.
   engine::Vec2 PixelsPerUnit() const;
   void Present();
+  // The desktop's user cannot make it smaller than this, in the desktop's units.
+  void SetLeastSize(glm::ivec2 size);
 
  private:
   struct Video {
