@@ -18,11 +18,6 @@ Tween TweenColor(const Object& owner, const MaterialPtr& material, const std::st
       [=](const Color& value) { material->SetColor(name, value); }, target, seconds);
 }
 
-Tween SteerAt(Node& node, const Vec3& point, float seconds) {
-  // Only each tween's first frame is ever played. With a gentler start, a fast flyer could circle for ever.
-  return TweenLookAt(node, point, seconds).SetEase(Ease::OutExpo);
-}
-
 Tween TweenWait(const Object& owner, float seconds) {
   return Current().Use<Tweens>().Start(&owner, seconds, [](float) {});
 }

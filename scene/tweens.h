@@ -14,8 +14,6 @@ engine::Tween TweenFloat(const engine::Object& owner, const engine::MaterialPtr&
                          const std::string& name, float target, float seconds);
 engine::Tween TweenColor(const engine::Object& owner, const engine::MaterialPtr& material,
                          const std::string& name, const engine::Color& target, float seconds);
-// A look-at for homing: started anew every frame, in place of the last.
-engine::Tween SteerAt(engine::Node& node, const engine::Vec3& point, float seconds);
 // Changes nothing. Unlike a timer, it ends with all other tweens when the scene is reset.
 engine::Tween TweenWait(const engine::Object& owner, float seconds);
 

@@ -1,12 +1,12 @@
 #include "scene/weapons/ammo.h"
 
 #include "engine/assets/template.h"
+#include "engine/core/node_tweens.h"
 #include "engine/physics/physics.h"
 #include "engine/render/ribbons.h"
 #include "scene/battle/planets.h"
 #include "scene/material_names.h"
 #include "scene/surroundings.h"
-#include "scene/tweens.h"
 #include "scene/weapons/weapon_platform_base.h"
 
 namespace velmora {
@@ -80,7 +80,7 @@ void Ammo::Home(float seconds) {
     is_active_ = delay_time_ <= 0;
     if (is_active_) trail_->Time = kTrailSeconds;
   } else if (Target && Target->IsActiveInWorld()) {
-    steering_ = SteerAt(Owner(), Target->Position(), 0.5f);
+    steering_ = engine::TweenLookAt(Owner(), Target->Position(), 0.5f);
   } else {
     AutoDistory();
   }

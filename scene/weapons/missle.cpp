@@ -1,6 +1,7 @@
 #include "scene/weapons/missle.h"
 
 #include "engine/assets/template.h"
+#include "engine/core/node_tweens.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -8,7 +9,6 @@
 #include "scene/model_manager.h"
 #include "scene/pool_paths.h"
 #include "scene/surroundings.h"
-#include "scene/tweens.h"
 
 namespace velmora {
 namespace {
@@ -61,7 +61,7 @@ void Missle::EachFrame() {
         glm::distance(Owner().Position(), Target->Position()) / 4.5f, 3);
   }
   rig_->Velocity = Owner().Forward() * Speed;
-  if (is_find_) course_ = SteerAt(Owner(), Target->Position(), 2);
+  if (is_find_) course_ = engine::TweenLookAt(Owner(), Target->Position(), 2);
 }
 
 void Missle::WhenTriggered(engine::Node& other) {

@@ -1,11 +1,11 @@
 #include "scene/weapons/weapon_kamikaze.h"
 
+#include "engine/core/node_tweens.h"
 #include "engine/render/ribbons.h"
 #include "scene/battle/combat_system.h"
 #include "scene/battle/planets.h"
 #include "scene/pool_paths.h"
 #include "scene/surroundings.h"
-#include "scene/tweens.h"
 
 namespace velmora {
 
@@ -31,7 +31,10 @@ void Weapon_Kamikaze::EachFrame() {
 
 void Weapon_Kamikaze::Fly() {
   rig_->Velocity = Owner().Forward() * static_cast<float>(Dice().Range(5, 8));
-  if (is_change_ && Target) steering_ = SteerAt(Owner(), Target->Position(), 3);
+  // Only a look-at's first frame plays, and with the usual ease a wing turns too little and circles for ever.
+  if (is_change_ && Target) {
+    steering_ = engine::TweenLookAt(Owner(), Target->Position(), 3).SetEase(engine::Ease::OutExpo);
+  }
   if (!std::exchange(is_move_, true)) Wander();
 }
 
