@@ -67,8 +67,11 @@ void DataManager::InitChatActions() {
         // An answered choice stays on screen until the next frame, so a second press can reach it.
         if (CurData->CurChatIndex > choice.LastOption()) return;
         ClearDelayAction();
-        if (const auto flag = choice.Flags[option]) (*CurData).*flag = true;
+        const auto flag = choice.Flags[option];
+        if (flag == script::kThirdChoice) CurData->Is3rdChoice = true;
         Answer(choice.FirstOption + option, choice.LastOption(), choice.Branches[option]);
+        // The branch row's effects still see IsChoiceModeOne as it was.
+        if (flag == script::kModeOne) CurData->IsChoiceModeOne = true;
       };
     }
   }
@@ -96,6 +99,7 @@ void DataManager::Unfold(int crew_line, int texts) {
 void DataManager::SetDelayAction(int default_choice, int default_answer, int delay) {
   CurData->DelayInfo = {default_choice, default_answer, delay};
   After(delay, [this, default_choice, default_answer, serial = ++answer_serial_] {
+    // Only the choice that armed it: a timer left by a choice answered by hand must not answer the next one.
     if (serial != answer_serial_) return;
     ClearDelayAction();
     if (CurData->IsAutoReply) Answer(default_choice, default_choice, default_answer);
