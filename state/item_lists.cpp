@@ -89,6 +89,7 @@ void DataManager::InitAllBuildItem() {
   const int rows = RowCount<BuildItemData>();
   CurBuildItemInfo.clear();
   AllBuildItemInfo.resize(rows);
+  // From the record, after a revert too: the upgrades bought before the checkpoint keep what they gave.
   CurRatas.assign(CurData->CurRates.begin(), CurData->CurRates.begin() + rows);
   FacilityRates.assign(rows, 0);
   for (int id = 0; id < rows; ++id) {

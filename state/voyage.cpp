@@ -111,6 +111,7 @@ void DataManager::CloseMenus() {
 }
 
 void DataManager::GetPlayerChoice() {
+  // All nine reapings, the last star's too: reopening the game must not change which ending it reaches.
   KillNum = static_cast<int>(
       std::ranges::count_if(kReapingProjects, [&](int id) { return AllPlanItemInfo[id].IsOwn; }));
 }
