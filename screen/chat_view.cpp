@@ -135,7 +135,8 @@ void ChatView::DrawCrewLine(const Item_NpcImport& line, ui::Container& item) {
   auto& unfold = item.Child<ui::Button>("btn_OpenContent");
   unfold.SetVisible(line.IsExpandable);
   if (!line.IsExpandable) return;
-  const bool is_open = DataInstance.AllChatItemInfo.at(line.ID + 1)->IsShow;
+  // Not simply the row below: after a revert the watch log unfolds a later page.
+  const bool is_open = DataInstance.AllChatItemInfo.at(DataInstance.UnfoldedRow(line.ID))->IsShow;
   unfold.GetController("button").SetPage(is_open ? 1 : 0);
   unfold.SetTitle(Util::ToLanguageText(is_open ? "tx_UICommon_HideContent" : "tx_UICommon_OpenContent"));
   OnClick(unfold, [this, &item] { OnUnfoldContext(item.Data); });

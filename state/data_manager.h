@@ -177,6 +177,8 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   void AddChatImport(const std::string& info, ItemType type, int insert_index = 0,
                      const std::string& culture = {}, const std::string& tag = {},
                      const std::string& tag_info = {}, const std::string& obit = {});
+  // The text that the button of a crew line opens and closes now. For some lines it depends on the reverts.
+  int UnfoldedRow(int crew_line) const;
   // Arms and disarms the default answer of the open choice.
   void SetDelayAction(int default_choice, int default_answer, int delay);
   void ClearDelayAction();
@@ -379,7 +381,7 @@ class DataManager : public T_SingleTonBase<DataManager>, public ScreenCallbacks 
   // story/choices.cpp
   void InitChatActions();
   void Answer(int option, int last_option, int branch);
-  void Unfold(int crew_line, int texts);
+  void Unfold(int crew_line);
 
   // story/pop_events.cpp, story/endings.cpp
   void InitAllPopBtnEvent();

@@ -76,7 +76,7 @@ void DataManager::InitChatActions() {
     }
   }
   for (const script::Fold& fold : script::Folds()) {
-    ChatItemActions[fold.CrewLine] = [this, &fold] { Unfold(fold.CrewLine, fold.Texts); };
+    ChatItemActions[fold.CrewLine] = [this, line = fold.CrewLine] { Unfold(line); };
   }
 }
 
@@ -88,10 +88,17 @@ void DataManager::Answer(int option, int last_option, int branch) {
   ShowChatItem(branch, true);
 }
 
-void DataManager::Unfold(int crew_line, int texts) {
-  const int variant = std::min(CurData->RevertTime, texts - 1);
-  if (variant == 2) GrantAchieve(Achieve::RevertedTwice);
-  const int text = crew_line + 1 + variant;
+int DataManager::UnfoldedRow(int crew_line) const {
+  const auto folds = script::Folds();
+  const auto fold = std::ranges::find(folds, crew_line, &script::Fold::CrewLine);
+  const int texts = fold == folds.end() ? 1 : fold->Texts;
+  return crew_line + 1 + std::min(CurData->RevertTime, texts - 1);
+}
+
+void DataManager::Unfold(int crew_line) {
+  const int text = UnfoldedRow(crew_line);
+  constexpr int kSecondRevertsText = 3;
+  if (text == crew_line + kSecondRevertsText) GrantAchieve(Achieve::RevertedTwice);
   SetChatRowShown(text, !AllChatItemInfo[text]->IsShow);
   NeedRefresh_Chat = true;
 }

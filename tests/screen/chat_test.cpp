@@ -68,6 +68,26 @@ TEST_F(ChatTest, AFoldedTextOpensAndCloses) {
   EXPECT_EQ(Save().CurChatIndex, 150) << "reading does not move the story";
 }
 
+TEST_F(ChatTest, TheWatchLogButtonTellsWhetherThePageOfThisRevertIsOpen) {
+  BeginWarVoyage();
+  Tell(2580, 2584);
+  const auto unfold = [&]() -> ui::Button& {
+    return Line(2580, ItemType::Item_NpcImport).Child<ui::Button>("btn_OpenContent");
+  };
+  for (const int reverts : {1, 2}) {
+    Save().RevertTime = reverts;
+    const int page = 2581 + reverts;
+    finger.Press(unfold());
+    Run(0.5);
+    ASSERT_TRUE(State().AllChatItemInfo[page]->IsShow) << reverts << " reverts";
+    EXPECT_EQ(unfold().Title(), Say("tx_UICommon_HideContent")) << reverts << " reverts";
+    EXPECT_EQ(unfold().GetController("button").Page(), 1) << reverts << " reverts";
+    finger.Press(unfold());
+    Run(0.5);
+    EXPECT_EQ(unfold().Title(), Say("tx_UICommon_OpenContent")) << reverts << " reverts";
+  }
+}
+
 TEST_F(ChatTest, FollowsNewLinesButLeavesAReaderInPeace) {
   BeginVoyage();
   Tell(124, 150);
