@@ -110,6 +110,17 @@ TEST_F(ChatTest, FollowsAScreenfulThatArrivesAtOnce) {
   EXPECT_TRUE(Chat().IsAtEnd());
 }
 
+TEST_F(ChatTest, TheWayToTheNewestLineHidesNoLine) {
+  BeginVoyage();
+  Tell(124, 150);
+  TurnTo(kShip);
+  Tell(159, 166);
+  TurnTo(kChat);
+  ASSERT_TRUE(finger.Sees("btn_Bottom"));
+  const ui::Rect shared = finger.Get("btn_Bottom").Bounds().Within(Chat().Bounds());
+  EXPECT_TRUE(shared.IsEmpty()) << "the button lies over the chat";
+}
+
 TEST_F(ChatTest, NewsReachesTheOtherPagesAndLeadsBack) {
   BeginVoyage();
   TurnTo(kShip);
