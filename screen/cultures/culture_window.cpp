@@ -40,12 +40,18 @@ CultureWindow::CultureWindow(MainViews& views) : View(views) {
   views.Captions.Bind(Win_Deterrence, {{"btn_Close", "tx_UIAdvertising_Close"},
                                        {"tx_TipThreat", "tx_UIDeter_Threat"},
                                        {"txt_TipAttack", "tx_UIDeter_AttackTip"}});
+  for (int i = 0; i < kTagLabels; ++i)
+    views.Captions.Bind(TagLabel(i).Child("caption"), "tx_UIDeter_Unknown");
   views.Captions.Bind([this] { RefreshCultureWin(); });
   OnClick(Btn_DeterClose, [this] { CloseDeterClick(); });
   OnClick(Btn_DeterUnlock, [this] { ArmStrike(); });
   OnClick(Btn_DeterConfirm, [this] { FireStrike(); });
   Trs_DeterGuide.SetHook(kBack, [this] { DeterGuideBack(); });
   DataInstance.SetCloseDeterWin([this] { CloseDeterWin(); });
+}
+
+ui::Button& CultureWindow::TagLabel(int index) const {
+  return Win_Deterrence.Child<ui::Button>("tx_Label_" + std::to_string(index));
 }
 
 Info_Culture* CultureWindow::Shown() const {
@@ -111,8 +117,12 @@ void CultureWindow::SetCultureWin(const Info_Culture& culture) {
 
 void CultureWindow::DrawTags(const Info_Culture& culture) {
   for (int i = 0; i < kTagLabels; ++i) {
-    auto& label = Win_Deterrence.Child<ui::Button>("tx_Label_" + std::to_string(i));
-    if (i < std::ssize(culture.CurTags)) {
+    ui::Button& label = TagLabel(i);
+    const bool found = i < std::ssize(culture.CurTags);
+    // A place for a finding not yet made is sealed, so that it reads as unknown rather than as missing.
+    label.Child("found").SetVisible(found);
+    label.Child("sealed").SetVisible(!found);
+    if (found) {
       const Info_Tag& tag = culture.CurTags[i];
       label.SetTitle(Coloured(kOurFormat, tag.Title));
       OnClick(label, [this, info = Util::ToLanguageText(tag.Info)] { TagClick(info); });

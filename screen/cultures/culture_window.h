@@ -24,6 +24,7 @@ class CultureWindow : public View {
   Info_Culture* Shown() const;
   void ShowDeterWin(bool is_show);
   void SetCultureWin(const Info_Culture& culture);
+  ui::Button& TagLabel(int index) const;
   void DrawTags(const Info_Culture& culture);
   void DrawStatus(const Info_Culture& culture);
   void DrawStrikeButton(const Info_Culture& culture);

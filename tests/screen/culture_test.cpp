@@ -56,6 +56,16 @@ TEST_F(CultureTest, AFindingOpensAndClosesAtATouchElsewhere) {
   EXPECT_FALSE(finger.Sees("win_Deterrence"));
 }
 
+TEST_F(CultureTest, APlaceStaysSealedUntilItsFindingIsMade) {
+  OpenWindow(0);
+  EXPECT_EQ(Read("tx_Label_0/caption"), Say("tx_UIDeter_Unknown"));
+  State().ShowTagEvent(0, 0);
+  Run(0.5);
+  EXPECT_FALSE(finger.Sees("tx_Label_0/sealed"));
+  EXPECT_THAT(Read("tx_Label_0"), HasSubstr(Say(State().CurCulture[0]->CurTags.at(0).Title)));
+  EXPECT_TRUE(finger.Sees("tx_Label_1/sealed"));
+}
+
 TEST_F(CultureTest, AStrikeNeedsEnergyTheRingAndTwoPresses) {
   const Info_Culture& culture = *State().CurCulture[0];
   const int cost = culture.AttackCost;
