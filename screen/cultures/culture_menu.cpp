@@ -8,6 +8,8 @@ namespace {
 
 constexpr const char* kCalmGround = "ui://ths6oaoodqu5jeas";
 constexpr const char* kAttackGround = "ui://ths6oaoodqu5jear";
+// A place in the list that no civilisation has taken yet.
+constexpr const char* kOpenBerth = "ui://art/berth_open";
 constexpr const char* kNewsBadge = "ui://ths6oaoodqu5jeaq";
 constexpr const char* kAttackBadge = "ui://ths6oaoodqu5jeap";
 const engine::Color kNewsColor{0.722f, 0.941f, 0.953f, 1};
@@ -17,8 +19,13 @@ const engine::Color kAttackColor{0.914f, 0.89f, 0.706f, 1};
 constexpr std::array kNoticeKeys = {"tx_UIDeter_NewCulture", "tx_UIDeter_NewTag", "tx_UIDeter_AttackWarning"};
 constexpr int kStaleBadge = -2;
 
-void SetGround(ui::Container& button, bool attacking) {
-  button.Child<ui::Image>("lod_BG").SetSource(attacking ? kAttackGround : kCalmGround);
+void SetGround(ui::Container& button, const char* source) {
+  button.Child<ui::Image>("lod_BG").SetSource(source);
+}
+
+const char* GroundOf(const Info_Culture* culture) {
+  if (!culture) return kOpenBerth;
+  return culture->IsAttacking ? kAttackGround : kCalmGround;
 }
 
 }  // namespace
@@ -66,7 +73,7 @@ void CultureMenu::SetCultureMenu() {
   for (int i = 0; i < std::ssize(Btn_Deters); ++i) {
     const Info_Culture* culture = RecordAt(DataInstance.CurCulture, i);
     Btn_Deters[i]->SetIcon(culture ? culture->IconURL : "");
-    SetGround(*Btn_Deters[i], culture && culture->IsAttacking);
+    SetGround(*Btn_Deters[i], GroundOf(culture));
     SetEnabled(*Btn_Deters[i], culture != nullptr);
   }
 }
@@ -81,7 +88,7 @@ void CultureMenu::DrawBadge() {
   const int notice = PreMenuIndex = CurData.DeterMenuState;
   const bool attack = notice == DeterNotice::AttackWarning;
   const bool lit = notice != DeterNotice::None && CurData.ShowDeterTip;
-  SetGround(Btn_DeterMeun, attack);
+  SetGround(Btn_DeterMeun, attack ? kAttackGround : kCalmGround);
   Lod_MenuTip.SetSource(attack ? kAttackBadge : kNewsBadge);
   Lod_MenuTip.SetVisible(lit);
   Txt_MenuTip.SetVisible(lit);
