@@ -66,6 +66,20 @@ TEST_F(CultureTest, APlaceStaysSealedUntilItsFindingIsMade) {
   EXPECT_TRUE(finger.Sees("tx_Label_1/sealed"));
 }
 
+TEST_F(CultureTest, TheCivilisationsStayUnderTheFingerWhenATipComes) {
+  Press("btn_DeterMenu");
+  const auto place = [&] { return finger.Get("btn_Deter_1").Bounds().Min; };
+  const engine::Vec2 before = place();
+  State().ShowTip(2, true);
+  State().ShowTip(5, true);
+  Run(0.5);
+  ASSERT_TRUE(finger.Sees("txt_TipInfo"));
+  EXPECT_EQ(place().x, before.x);
+  EXPECT_EQ(place().y, before.y);
+  Press("btn_Deter_1");
+  EXPECT_THAT(Read("tx_Title"), HasSubstr(Say("tx_Culture_1_Name")));
+}
+
 TEST_F(CultureTest, AStrikeNeedsEnergyTheRingAndTwoPresses) {
   const Info_Culture& culture = *State().CurCulture[0];
   const int cost = culture.AttackCost;
