@@ -77,6 +77,30 @@ TEST_F(HudTest, ShowsTheReadingsOnlyWhileTheyApply) {
   EXPECT_EQ(finger.Get<ui::ProgressBar>("Progress_StarDefence").Value(), 25);
 }
 
+TEST_F(HudTest, TheCurtainOfARevertLiftsOnTheStarsOwnText) {
+  BeginWarVoyage();
+  Save().ChatPageDelay = 2;  // The slowest chat, whose lines are longest in coming.
+  Reopen();
+  TurnTo(kShip);
+  State().BuyPlan(46);
+  ASSERT_TRUE(finger.WaitUntil([] { return Save().CurStarInfoIndex == 33; }, 30));
+  const std::string own = Read("txt_StarInfo");
+  Save().UnderAttackNum = 1;
+  ModelManager::Instance().WarRingUnderAttack(nullptr, nullptr, false);
+  ASSERT_TRUE(finger.WaitUntil([] { return Save().RevertTime == 1; }, 60));
+  ASSERT_TRUE(finger.WaitUntil([&] { return finger.Get("revert_curtain").Alpha() < 1; }, 15));
+  EXPECT_EQ(Read("txt_StarInfo"), own);
+}
+
+TEST_F(HudTest, TheCurtainOfAJumpCoversTheArrivalAndGoesWithIt) {
+  BeginVoyage();
+  ModelManager::Instance().WarpJump();
+  ASSERT_TRUE(finger.WaitUntil([] { return Save().CurStarIndex == 2; }, 15));
+  EXPECT_TRUE(finger.Sees("warp_curtain")) << "the cut to the new star is hidden";
+  Run(1);
+  EXPECT_FALSE(finger.Sees("warp_curtain"));
+}
+
 TEST_F(HudTest, TheEndOfAJumpCountsTheStarsAhead) {
   BeginVoyage();
   Save().PreStarIndex = 8;
