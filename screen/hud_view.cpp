@@ -1,6 +1,9 @@
 #include "screen/hud_view.h"
 
+#include <cmath>
+
 #include "foundation/game_manager.h"
+#include "screen/captions.h"
 #include "screen/controls.h"
 #include "screen/main_views.h"
 
@@ -10,9 +13,24 @@ namespace {
 constexpr const char* kBuffIcon = "ui://ths6oaook7fce7x";
 constexpr const char* kDebuffIcon = "ui://ths6oaook7fce7w";
 
-void ShowBuff(ui::Image& icon, float value, float neutral) {
+// The colours of the two icons' arrows.
+const engine::Color kBuffColor{0.125f, 0.851f, 0.502f, 1};
+const engine::Color kDebuffColor{1, 0.361f, 0.624f, 1};
+
+// Beside the icon, what it does to production, so that an arrow alone need not be guessed at.
+void ShowBuff(ui::Image& icon, ui::Text& caption, float value, float neutral, const std::string& words) {
   icon.SetVisible(value != neutral);
-  if (value != neutral) icon.SetSource(value > neutral ? kBuffIcon : kDebuffIcon);
+  caption.SetVisible(value != neutral);
+  if (value == neutral) return;
+  icon.SetSource(value > neutral ? kBuffIcon : kDebuffIcon);
+  caption.SetColor(value > neutral ? kBuffColor : kDebuffColor);
+  caption.SetText(words);
+}
+
+// "+80%" or "−10%", with a true minus sign.
+std::string Signed(double value, std::string_view style) {
+  const std::string digits = engine::FormatNumber(std::abs(value), style);
+  return (value < 0 ? "\u2212" : "+") + digits;
 }
 
 float SecondsLeft(float duration, const std::string& since) {
@@ -72,8 +90,10 @@ void HudView::ShowCountDown(float time, bool is_show) {
 }
 
 void HudView::CheckBuff() {
-  ShowBuff(Lod_Mul, CurData.ExtraMultiple, 1);
-  ShowBuff(Lod_Ratio, CurData.ExtraRate, 0);
+  const float multiple = CurData.ExtraMultiple, rate = CurData.ExtraRate;
+  ShowBuff(Lod_Mul, Txt_MulState, multiple, 1,
+           Phrase("tx_UICommon_BuffMultiple", Signed(std::round((multiple - 1) * 100), "N0") + "%"));
+  ShowBuff(Lod_Ratio, Txt_RatioState, rate, 0, Phrase("tx_UICommon_BuffRate", Signed(rate, "N0")));
 }
 
 void HudView::ShowDefenceBar() {

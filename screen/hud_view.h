@@ -37,6 +37,8 @@ class HudView : public View {
   ui::Text& Txt_Multiple = CMP.Child<ui::Text>("txt_Multiple");
   ui::Image& Lod_Mul = CMP.Child<ui::Image>("lod_MulState");
   ui::Image& Lod_Ratio = CMP.Child<ui::Image>("lod_RatioState");
+  ui::Text& Txt_MulState = CMP.Child<ui::Text>("txt_MulState");
+  ui::Text& Txt_RatioState = CMP.Child<ui::Text>("txt_RatioState");
   ui::Text& Txt_ShipName = Page_View.Child<ui::Text>("txt_ShipName");
   ui::Text& Txt_StarInfo = Page_View.Child<ui::Text>("txt_StarInfo");
   ui::Text& Txt_TipInfo = Page_View.Child<ui::Text>("txt_TipInfo");

@@ -1,3 +1,4 @@
+#include "engine/core/format.h"
 #include "scene/model_manager.h"
 #include "tests/screen/screen_test.h"
 
@@ -75,6 +76,25 @@ TEST_F(HudTest, ShowsTheReadingsOnlyWhileTheyApply) {
   EXPECT_TRUE(Read("txt_CountDown").starts_with("01:02:0"));
   EXPECT_EQ(finger.Get<ui::Image>("lod_MulState").Source(), "ui://ths6oaook7fce7w");
   EXPECT_EQ(finger.Get<ui::ProgressBar>("Progress_StarDefence").Value(), 25);
+}
+
+TEST_F(HudTest, ABoostOrACutSaysBesideItsArrowWhatItDoesToProduction) {
+  struct Case {
+    float Multiple, Rate;
+    const char *Output, *PerSecond;
+  };
+  BeginVoyage();
+  for (const Case& c : {Case{0.9f, 0, "\u221210%", ""}, Case{1.35f, 0, "+35%", ""},
+                        Case{0.85f, -900, "\u221215%", "\u2212900"}, Case{1, 1280, "", "+1,280"}}) {
+    Save().ExtraMultiple = c.Multiple, Save().Timer_ExtraMultiple = 60;
+    Save().ExtraRate = c.Rate, Save().Timer_ExtraRate = 60;
+    Run(0.1);
+    const auto shown = [&](const char* name) { return finger.Sees(name) ? Read(name) : ""; };
+    EXPECT_EQ(shown("txt_MulState"),
+              *c.Output ? engine::Format(Say("tx_UICommon_BuffMultiple"), c.Output) : "");
+    EXPECT_EQ(shown("txt_RatioState"),
+              *c.PerSecond ? engine::Format(Say("tx_UICommon_BuffRate"), c.PerSecond) : "");
+  }
 }
 
 TEST_F(HudTest, TheCurtainOfARevertLiftsOnTheStarsOwnText) {
