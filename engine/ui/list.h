@@ -34,6 +34,9 @@ class List : public ScrollPane {
   virtual int FirstInView();
   // Brings a row to the top of the view, or as near as the end allows.
   virtual void ScrollToRow(int index, bool animated = false);
+  // Moves as little as brings all of a row inside the padding, clear of the faded top; a row taller than
+  // that room comes to the top. A row out of view is placed by the guess at its height.
+  void ScrollRowIntoView(int index, bool animated = false);
 
  protected:
   void Configure(Attributes& attributes) override;

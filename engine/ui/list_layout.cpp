@@ -1,5 +1,6 @@
 // Where a list's rows go. Rows stand in lines of one or more columns. A line's height is a guess until the
 // line has been in view, so measuring may move the very view that decides what to measure.
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui/list.h"
@@ -81,6 +82,20 @@ void List::ScrollToRow(int index, bool animated) {
   if (lines_.Count() == 0) return;
   first_line_ = 0;
   ScrollTo(static_cast<float>(lines_.Top(std::clamp(index / columns_, 0, lines_.Count() - 1))), animated);
+}
+
+void List::ScrollRowIntoView(int index, bool animated) {
+  Settle();
+  if (lines_.Count() == 0) return;
+  const int line = std::clamp(index / columns_, 0, lines_.Count() - 1);
+  const double top = lines_.Top(line) + padding_.Min.y;
+  const double bottom = lines_.Top(line + 1) - gap_ + padding_.Min.y;
+  // The positions at which the row's top is clear of the faded edge, and at which its bottom is in view.
+  const double highest = std::max(0.0, top - std::max(padding_.Min.y, kSoftTop));
+  const double lowest = bottom + padding_.Max.y - ViewHeight();
+  const double now = scroller_.Destination();
+  const double goal = std::min(std::max(now, lowest), highest);
+  if (goal != now) ScrollTo(static_cast<float>(goal), animated);
 }
 
 }  // namespace engine::ui

@@ -11,7 +11,6 @@ namespace engine::ui {
 namespace {
 
 constexpr float kWheelStride = 180;
-constexpr float kSoftTop = 48;
 
 }  // namespace
 

@@ -38,6 +38,9 @@ class ScrollPane : public Container {
   bool Wheel(float notches) override;
   bool Step(float seconds) override;
 
+  // Once scrolled, the content fades in over this much of the top of the view.
+  static constexpr float kSoftTop = 48;
+
   // Tells the scroller how tall the content turned out.
   void SetContentHeight(double content, float view);
   void Moved();

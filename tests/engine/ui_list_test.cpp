@@ -110,6 +110,28 @@ TEST_F(UiList, AGlideFollowsARowThatArrivesOnTheWayButARestingListStaysPut) {
   EXPECT_TRUE(list.RowsInView().empty());
 }
 
+TEST_F(UiList, BringsARowWholeInsideItsPaddingAndBelowTheFadedTopByTheLeastMove) {
+  struct Case {
+    const char* Padding;
+    float From;
+    int Index;
+    float Top;  // Where the row's top ends up in the view.
+  };
+  // Rows 3, 6 and 9 are tall, from 300, 600 and 900 down; row 9 runs out of the view at 1000.
+  for (const auto [padding, from, index, top] : {Case{"0 0 100 0", 0, 3, 300},
+                                                 {"0 0 100 0", 0, 9, 700},
+                                                 {"0 0 100 0", 1000, 6, 48},
+                                                 {"0 0 100 0", 100, 0, 0},
+                                                 {"0 0 850 0", 0, 9, 48}}) {
+    List& list = MakeList(30, std::string("padding='") + padding + "'");
+    list.ScrollTo(from);
+    list.ScrollRowIntoView(index, true);
+    Wait(2);
+    EXPECT_NEAR(list.RowAt(index)->Bounds().Min.y, top, 0.5)
+        << padding << ", from " << from << ", row " << index;
+  }
+}
+
 TEST_F(UiList, ColumnsShareTheWidthAndALineIsAsTallAsItsTallestRow) {
   List& list = MakeList(3, "columns='2' gap='20' padding='10'");
   EXPECT_EQ(list.RowAt(1)->Bounds(), (Rect{{510, 10}, {990, 60}}));
