@@ -25,6 +25,12 @@ void Expand(ui::Container& row, bool expanded) {
   PlayTrs(expanded ? show : hide, expanded ? hide : show);
 }
 
+bool IsDimmed(const ItemInfoBase& record) {
+  if (const auto* heading = record.As<Item_Title>()) return heading->IsAlpha;
+  const auto* item = record.As<Item_Project>();
+  return item && item->IsAlpha;
+}
+
 std::string PriceText(const Item_Project& item) {
   if (item.Cost < 0) return Util::ToLanguageText("tx_PanelMain_MaxPower");
   return engine::Format("{0:N0} {1}", item.Cost, Util::ToLanguageText("tx_PanelMain_Power"));
@@ -108,6 +114,8 @@ void ShopList::SelectItem(ui::Container& row) {
   Select(item->IsUnfold ? kNone : row.Data);
   ChangeClickItem(row);
   ShowMask(!HasSelection());
+  // Half hidden at an edge of the list, or under the news above the dock, it comes whole into the clear.
+  if (HasSelection()) list_.ScrollRowIntoView(row.Data, true);
 }
 
 void ShopList::Select(int index) {
@@ -132,13 +140,12 @@ void ShopList::BuyBtnClick(ui::Container& row) {
 void ShopList::ChangeClickItem(ui::Container& row) {
   const ItemInfoBase* record = Record(row.Data);
   if (!record) return;
-  if (const auto* heading = record->As<Item_Title>()) row.SetAlpha(heading->IsAlpha ? kDimmedAlpha : 1);
-  if (const auto* item = record->As<Item_Project>()) {
-    Expand(row, item->IsUnfold);
-    row.SetAlpha(item->IsAlpha ? kDimmedAlpha : 1);
-    // Faded small print cannot be read, and would only smear the scene behind it.
-    row.Child("btn_Project/Txt_ProjectInfo").SetAlpha(item->IsAlpha ? 0 : 1);
-  }
+  if (const auto* item = record->As<Item_Project>()) Expand(row, item->IsUnfold);
+  const bool dimmed = IsDimmed(*record);
+  row.SetAlpha(dimmed ? kDimmedAlpha : 1);
+  // Faded words over the scene read as clutter, not as a list: a dimmed row keeps only its faint glass,
+  // and the open row stands alone with its price and its button.
+  for (int child = 0; child < row.ChildCount(); ++child) row.ChildAt(child).SetAlpha(dimmed ? 0 : 1);
 }
 
 void ShopList::CheckIsCanBuy(ui::Container& row) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "foundation/game_manager.h"
 #include "tests/screen/screen_test.h"
 
@@ -41,6 +43,44 @@ TEST_F(ShopTest, OneRowIsExpandedAndTheOthersDimmedUntilThePageIsLeft) {
     if (ui::Widget* buy = row->FindChild("btn_Expense")) {
       EXPECT_FALSE(finger.CanPress(*buy));
     }
+  }
+}
+
+// The news runs above the dock, over the foot of the list, so a row can be half under it or half out of
+// the list's top. Opened, it must come whole into the clear, with its price and its buy button.
+TEST_F(ShopTest, AnOpenedRowComesWholeIntoViewClearOfTheNews) {
+  for (int id : {Facility::Robotcluster, Facility::StarRingRelayPoint, Facility::StarRingReactor,
+                 Facility::StarRingFrame, Facility::MagneticSkin}) {
+    State().ShowBuildItem(id, true);
+  }
+  State().NewInfo = "tx_DataMana_NewChoice";
+  Run(0.5);
+  auto& list = finger.Get<ui::List>("list_Bulids");
+  const float clear_top = list.Bounds().Min.y;
+  const float clear_bottom = finger.Get("btn_NewInfo").Bounds().Min.y;
+  const auto is_clear = [&](ui::Container& row) {
+    return row.Bounds().Min.y >= clear_top && row.Bounds().Max.y <= clear_bottom;
+  };
+  // The lowest row that a press reaches with the list at its top, then the highest after a short swipe.
+  const auto lowest = [&] {
+    const std::vector<ui::Container*> rows = list.RowsInView();
+    return *std::ranges::find_if(rows.rbegin(), rows.rend(), [&](ui::Container* row) {
+      return row->FindChild("btn_Project") && finger.CanPress(row->Child("btn_Project"));
+    });
+  };
+  const auto highest = [&] {
+    finger.Swipe(list, {0, -100});
+    const std::vector<ui::Container*> rows = list.RowsInView();
+    return *std::ranges::find_if(rows, [&](ui::Container* row) { return row->Bounds().Max.y > clear_top; });
+  };
+  for (const auto& pick : std::vector<std::function<ui::Container*()>>{lowest, highest}) {
+    ui::Container& row = *pick();
+    ASSERT_FALSE(is_clear(row)) << "the row should start out partly hidden";
+    finger.Press(row.Child("btn_Project"));
+    Run(1);
+    EXPECT_TRUE(is_clear(row)) << row.Bounds().Min.y << " to " << row.Bounds().Max.y;
+    EXPECT_TRUE(finger.CanPress(row.Child("btn_Expense")));
+    finger.Press(row.Child("btn_Project"));
   }
 }
 
