@@ -143,9 +143,13 @@ void ShopList::ChangeClickItem(ui::Container& row) {
   if (const auto* item = record->As<Item_Project>()) Expand(row, item->IsUnfold);
   const bool dimmed = IsDimmed(*record);
   row.SetAlpha(dimmed ? kDimmedAlpha : 1);
-  // Faded words over the scene read as clutter, not as a list: a dimmed row keeps only its faint glass,
-  // and the open row stands alone with its price and its button.
-  for (int child = 0; child < row.ChildCount(); ++child) row.ChildAt(child).SetAlpha(dimmed ? 0 : 1);
+  // A dimmed row keeps its picture and its name, a quiet list to pick from; its small print, price and
+  // button would only smear the scene around the open row.
+  if (!record->As<Item_Project>()) return;
+  const float details = dimmed ? 0 : 1;
+  row.Child("btn_Expense").SetAlpha(details);
+  row.Child("btn_Project/Txt_ProjectInfo").SetAlpha(details);
+  row.Child("btn_Project/price").SetAlpha(details);
 }
 
 void ShopList::CheckIsCanBuy(ui::Container& row) {
