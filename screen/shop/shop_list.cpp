@@ -143,13 +143,9 @@ void ShopList::ChangeClickItem(ui::Container& row) {
   if (const auto* item = record->As<Item_Project>()) Expand(row, item->IsUnfold);
   const bool dimmed = IsDimmed(*record);
   row.SetAlpha(dimmed ? kDimmedAlpha : 1);
-  // A dimmed row keeps its picture and its name, a quiet list to pick from; its small print, price and
-  // button would only smear the scene around the open row.
-  if (!record->As<Item_Project>()) return;
-  const float details = dimmed ? 0 : 1;
-  row.Child("btn_Expense").SetAlpha(details);
-  row.Child("btn_Project/Txt_ProjectInfo").SetAlpha(details);
-  row.Child("btn_Project/price").SetAlpha(details);
+  // At a fifth of their strength the other rows neither read as a list nor leave the scene clear, so they
+  // step out of the way, glass and all, and the open row stands alone until it is closed.
+  for (int child = 0; child < row.ChildCount(); ++child) row.ChildAt(child).SetAlpha(dimmed ? 0 : 1);
 }
 
 void ShopList::CheckIsCanBuy(ui::Container& row) {

@@ -34,10 +34,9 @@ TEST_F(ShopTest, OneRowIsExpandedAndTheOthersDimmedUntilThePageIsLeft) {
   EXPECT_TRUE(finger.CanPress(stove));
   EXPECT_FALSE(finger.CanPress(array));
   EXPECT_FLOAT_EQ(array.Owner()->Alpha(), 0.2f);
-  // Still a list to pick from by picture and name, but its price and button step back.
-  EXPECT_EQ(Summary(array).Alpha(), 1);
-  EXPECT_EQ(Summary(array).Child("Txt_ProjectName").Alpha(), 1);
-  EXPECT_EQ(array.Owner()->Child("btn_Project/price").Alpha(), 0);
+  // The other rows step out of the way, glass and all.
+  EXPECT_EQ(array.Owner()->Child("glass").Alpha(), 0);
+  EXPECT_EQ(Summary(array).Alpha(), 0);
   EXPECT_EQ(array.Alpha(), 0);
 
   TurnTo(kShip);
@@ -48,7 +47,8 @@ TEST_F(ShopTest, OneRowIsExpandedAndTheOthersDimmedUntilThePageIsLeft) {
     if (ui::Widget* buy = row->FindChild("btn_Expense")) {
       EXPECT_FALSE(finger.CanPress(*buy));
       EXPECT_EQ(buy->Alpha(), 1);
-      EXPECT_EQ(row->Child("btn_Project/price").Alpha(), 1);
+      EXPECT_EQ(row->Child("glass").Alpha(), 1);
+      EXPECT_EQ(Summary(*buy).Alpha(), 1);
     }
   }
 }
