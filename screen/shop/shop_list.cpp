@@ -120,6 +120,7 @@ void ShopList::SelectItem(ui::Container& row) {
 
 void ShopList::Select(int index) {
   CurItemIndex = index;
+  list_.SetThumbShown(!HasSelection());
   for (int i = 0; i < Count(); ++i) {
     const bool dimmed = HasSelection() && i != index;
     if (auto* heading = Record(i)->As<Item_Title>()) heading->IsAlpha = dimmed;

@@ -34,7 +34,8 @@ TEST_F(ShopTest, OneRowIsExpandedAndTheOthersDimmedUntilThePageIsLeft) {
   EXPECT_TRUE(finger.CanPress(stove));
   EXPECT_FALSE(finger.CanPress(array));
   EXPECT_FLOAT_EQ(array.Owner()->Alpha(), 0.2f);
-  // The other rows step out of the way, glass and all.
+  // The other rows step out of the way, glass and all, and the list no longer offers to scroll.
+  EXPECT_FALSE(finger.Get<ui::List>("list_Bulids").IsThumbShown());
   EXPECT_EQ(array.Owner()->Child("glass").Alpha(), 0);
   EXPECT_EQ(Summary(array).Alpha(), 0);
   EXPECT_EQ(array.Alpha(), 0);
@@ -42,6 +43,7 @@ TEST_F(ShopTest, OneRowIsExpandedAndTheOthersDimmedUntilThePageIsLeft) {
   TurnTo(kShip);
   TurnTo(kShop);
   EXPECT_TRUE(finger.Sees("BGMask"));
+  EXPECT_TRUE(finger.Get<ui::List>("list_Bulids").IsThumbShown());
   for (ui::Container* row : finger.Get<ui::List>("list_Bulids").RowsInView()) {
     EXPECT_EQ(row->Alpha(), 1);
     if (ui::Widget* buy = row->FindChild("btn_Expense")) {
