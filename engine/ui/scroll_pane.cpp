@@ -116,9 +116,9 @@ bool ScrollPane::Wheel(float notches) {
 void ScrollPane::Paint(Painter& painter) {
   soft_top_ = std::clamp(static_cast<float>(scroller_.Position()), 0.f, kSoftTop);
   Container::Paint(painter);
-  if (!thumb_shown_ || scroller_.Limit() <= 0) return;
+  if (scroller_.Limit() <= 0) return;
 
-  // The thumb says that there is more, and brightens while the pane moves.
+  // The thumb is always there to say that there is more, and brightens while the pane moves.
   constexpr float kWidth = 6, kMargin = 10, kShortest = 72, kFadeSeconds = 1;
   const Vec2 view = Box().Size();
   const float track = view.y - 2 * kMargin;

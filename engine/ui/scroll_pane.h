@@ -27,11 +27,6 @@ class ScrollPane : public Container {
   bool IsSwipeEnabled() const { return swipe_enabled_; }
   void SetSwipeEnabled(bool enabled) { swipe_enabled_ = enabled; }
 
-  // The thumb at the right edge says that there is more; while the rest has stepped aside, it would only say
-  // that something is missing.
-  bool IsThumbShown() const { return thumb_shown_; }
-  void SetThumbShown(bool shown) { thumb_shown_ = shown; }
-
  protected:
   void Configure(Attributes& attributes) override;
   Vec2 Arrange(const Room& room) override;
@@ -58,7 +53,6 @@ class ScrollPane : public Container {
   double moved_at_ = kLongAgo;
   float step_ = 100;
   bool swipe_enabled_ = true;
-  bool thumb_shown_ = true;
 };
 
 }  // namespace engine::ui

@@ -11,7 +11,8 @@ namespace {
 const engine::Color Color_CanBuy{0.2f, 0.77f, 0.74f, 1};
 const engine::Color Color_CannotBuy{0.655f, 0.73f, 0.105f, 1};
 constexpr float kDimmedAlpha = 0.2f;
-constexpr float kUnlitAlpha = 0.3f;  // Of a buy button, so that its green is not taken for "go".
+constexpr float kSetAsideScale = 0.96f;  // The other rows step back a little behind the open one.
+constexpr float kUnlitAlpha = 0.3f;      // Of a buy button, so that its green is not taken for "go".
 constexpr const char* kSpareRow = "ui://row/title";
 
 void Expand(ui::Container& row, bool expanded) {
@@ -43,6 +44,11 @@ ShopList::ShopList(MainViews& views, const char* list_name, int tab)
   InitVirtualList(
       list_, 0, [this](int index) { return GetListItemRes(index); },
       [this](int index, ui::Container& row) { SetListItemRes(index, row); });
+  // Tapping beside the cards is what a player tries first to get back to the whole list, so a tap on the
+  // list that lands on no row's button folds the open row. Only the row's own buttons fold it otherwise.
+  OnClick(list_, [this] {
+    if (HasSelection()) Fold();
+  });
 }
 
 void ShopList::Redraw() { list_.SetCount(Count()); }
@@ -103,6 +109,7 @@ void ShopList::SetListItemRes(int index, ui::Container& row) {
     Describe(*item, button, buy);
     OnClick(button, [this, &row] { SelectItem(row); });
     OnClick(buy, [this, &row] { BuyBtnClick(row); });
+    OnClick(row.Child("btn_Fold"), [this, &row] { SelectItem(row); });
   }
   ChangeClickItem(row);
   CheckIsCanBuy(row);
@@ -118,9 +125,13 @@ void ShopList::SelectItem(ui::Container& row) {
   if (HasSelection()) list_.ScrollRowIntoView(row.Data, true);
 }
 
+void ShopList::Fold() {
+  Select(kNone);
+  ShowMask(true);
+}
+
 void ShopList::Select(int index) {
   CurItemIndex = index;
-  list_.SetThumbShown(!HasSelection());
   for (int i = 0; i < Count(); ++i) {
     const bool dimmed = HasSelection() && i != index;
     if (auto* heading = Record(i)->As<Item_Title>()) heading->IsAlpha = dimmed;
@@ -143,10 +154,9 @@ void ShopList::ChangeClickItem(ui::Container& row) {
   if (!record) return;
   if (const auto* item = record->As<Item_Project>()) Expand(row, item->IsUnfold);
   const bool dimmed = IsDimmed(*record);
+  // Faint but whole, and a little smaller: a list set aside behind the open row, which still takes a tap.
   row.SetAlpha(dimmed ? kDimmedAlpha : 1);
-  // At a fifth of their strength the other rows neither read as a list nor leave the scene clear, so they
-  // step out of the way, glass and all, and the open row stands alone until it is closed.
-  for (int child = 0; child < row.ChildCount(); ++child) row.ChildAt(child).SetAlpha(dimmed ? 0 : 1);
+  row.GetPose().Scale = dimmed ? kSetAsideScale : 1;
 }
 
 void ShopList::CheckIsCanBuy(ui::Container& row) {

@@ -54,6 +54,8 @@ class ShopList : public View {
   std::string GetListItemRes(int index) const;
   void SetListItemRes(int index, ui::Container& row);
   void SelectItem(ui::Container& row);
+  // Closes the open row and lifts the list back to full strength.
+  void Fold();
   void Select(int index);
   void BuyBtnClick(ui::Container& row);
   // Makes the row as expanded and as dim as its record says.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/ui/main_stage.h"
 #include "foundation/game_manager.h"
 #include "tests/screen/screen_test.h"
 
@@ -25,6 +26,12 @@ class ShopTest : public ScreenTest {
     return Expand("list_Plans", State().CurPlanItemInfo, id);
   }
   static ui::Container& Summary(ui::Widget& buy) { return buy.Owner()->Child<ui::Container>("btn_Project"); }
+  // How strongly it is drawn, all the way up.
+  static float Seen(const ui::Widget& widget) {
+    float alpha = 1;
+    for (const ui::Widget* at = &widget; at; at = at->Parent()) alpha *= at->Alpha();
+    return alpha;
+  }
 };
 
 TEST_F(ShopTest, OneRowIsExpandedAndTheOthersDimmedUntilThePageIsLeft) {
@@ -33,25 +40,96 @@ TEST_F(ShopTest, OneRowIsExpandedAndTheOthersDimmedUntilThePageIsLeft) {
   ui::Widget& stove = OpenFacility(Facility::ColdFusionGenerator);
   EXPECT_TRUE(finger.CanPress(stove));
   EXPECT_FALSE(finger.CanPress(array));
+  // Set aside, but whole: its name and price are there to be read, faintly.
   EXPECT_FLOAT_EQ(array.Owner()->Alpha(), 0.2f);
-  // The other rows step out of the way, glass and all, and the list no longer offers to scroll.
-  EXPECT_FALSE(finger.Get<ui::List>("list_Bulids").IsThumbShown());
-  EXPECT_EQ(array.Owner()->Child("glass").Alpha(), 0);
-  EXPECT_EQ(Summary(array).Alpha(), 0);
-  EXPECT_EQ(array.Alpha(), 0);
+  EXPECT_FLOAT_EQ(Seen(Summary(array).Child("Txt_ProjectName")), 0.2f);
 
   TurnTo(kShip);
   TurnTo(kShop);
   EXPECT_TRUE(finger.Sees("BGMask"));
-  EXPECT_TRUE(finger.Get<ui::List>("list_Bulids").IsThumbShown());
   for (ui::Container* row : finger.Get<ui::List>("list_Bulids").RowsInView()) {
     EXPECT_EQ(row->Alpha(), 1);
     if (ui::Widget* buy = row->FindChild("btn_Expense")) {
       EXPECT_FALSE(finger.CanPress(*buy));
-      EXPECT_EQ(buy->Alpha(), 1);
-      EXPECT_EQ(row->Child("glass").Alpha(), 1);
-      EXPECT_EQ(Summary(*buy).Alpha(), 1);
+      EXPECT_EQ(Seen(*buy), 1);
+      EXPECT_EQ(Seen(Summary(*buy)), 1);
     }
+  }
+}
+
+// Whatever a press reaches on the page is drawn, however faintly: a row set aside behind the open one takes
+// the tap that opens it, so it must be there to be seen.
+TEST_F(ShopTest, NothingThatTakesATapIsInvisibleWhileARowIsOpen) {
+  for (int id : {Facility::Robotcluster, Facility::StarRingRelayPoint, Facility::StarRingFrame}) {
+    State().ShowBuildItem(id, true);
+  }
+  OpenFacility(Facility::SolarArray);
+  auto& list = finger.Get<ui::List>("list_Bulids");
+  for (ui::Widget* control : finger.Pressable()) {
+    if (control->IsWithin(list)) {
+      EXPECT_GE(Seen(*control), 0.2f) << control->Path();
+    }
+  }
+}
+
+// A drag or the wheel may carry the open row away, but never into a page with no row to be seen.
+TEST_F(ShopTest, ScrollingWithARowOpenLeavesRowsInView) {
+  for (int id : {Facility::Robotcluster, Facility::StarRingRelayPoint, Facility::StarRingReactor,
+                 Facility::StarRingFrame, Facility::MagneticSkin, Facility::CtrledNuclearBerg}) {
+    State().ShowBuildItem(id, true);
+  }
+  Run(0.5);
+  OpenFacility(Facility::SolarArray);
+  auto& list = finger.Get<ui::List>("list_Bulids");
+  const auto rows_seen = [&] {
+    int seen = 0;
+    for (ui::Container* row : list.RowsInView()) {
+      const engine::ui::Rect shown = row->Child("btn_Project").BoundsInView();
+      if (shown.Size().y > 0 && Seen(row->Child("btn_Project/Txt_ProjectName")) >= 0.2f) ++seen;
+    }
+    return seen;
+  };
+  finger.Swipe(list, {0, -2000});
+  Run(1);
+  EXPECT_GT(list.ScrollPosition(), 0);
+  EXPECT_GE(rows_seen(), 2);
+  finger.ScrollToRow(list, 0);  // By the wheel.
+  EXPECT_GE(rows_seen(), 2);
+}
+
+// The open row folds at one press on its own card, on the mark at its corner, or beside the cards, where a
+// player looks for the way back.
+TEST_F(ShopTest, TheOpenRowFoldsAtOnePressOnItsMarkOrBesideTheCards) {
+  auto& list = finger.Get<ui::List>("list_Bulids");
+  const auto folded = [&] {
+    return finger.Sees("BGMask") &&
+           std::ranges::all_of(list.RowsInView(), [](ui::Container* row) { return row->Alpha() == 1; });
+  };
+  const auto beside_the_cards = [&] {
+    // Between the first two cards, where no button lies.
+    std::vector<ui::Container*> cards;
+    for (ui::Container* row : list.RowsInView()) {
+      if (row->FindChild("btn_Project")) cards.push_back(row);
+    }
+    const engine::Vec2 gap{list.Bounds().Centre().x,
+                           (cards[0]->Bounds().Max.y + cards[1]->Bounds().Min.y) / 2};
+    finger.PressAt(gap * ui::TheStage().Scale());
+    Run(0.5);
+  };
+  const std::vector<std::pair<const char*, std::function<void(ui::Widget&)>>> ways{
+      {"its card", [&](ui::Widget& buy) { finger.Press(Summary(buy)); }},
+      {"its mark", [&](ui::Widget& buy) { finger.Press(buy.Owner()->Child("btn_Fold")); }},
+      {"beside the cards", [&](ui::Widget&) { beside_the_cards(); }},
+  };
+  for (const auto& [way, fold] : ways) {
+    SCOPED_TRACE(way);
+    ui::Widget& buy = OpenFacility(Facility::SolarArray);
+    ASSERT_FALSE(folded());
+    EXPECT_TRUE(finger.CanPress(buy.Owner()->Child("btn_Fold")));
+    fold(buy);
+    Run(0.5);
+    EXPECT_TRUE(folded());
+    EXPECT_FALSE(finger.Sees("btn_Fold"));
   }
 }
 
