@@ -16,6 +16,7 @@ constexpr int kTagLabels = 8;
 constexpr const char* kStrikeReadyIcon = "ui://ths6oaoo9n2wjeb7";
 constexpr const char* kStrikeDisabledIcon = "ui://ths6oaoo9n2wjeb5";
 constexpr const char* kNoCountdown = "--:--:--";
+constexpr float kQuietAlpha = 0.55f;
 
 constexpr const char* kTitleFormat = "[color=#25dafd,#3ab6fa]{0}[/color]";
 constexpr const char* kOurFormat = "[color=#25dafd,#a1ecf1]{0}[/color]";
@@ -157,6 +158,10 @@ void CultureWindow::DrawStatus(const Info_Culture& culture) {
   Txt_TipRed.SetText(Coloured(kOurFormat, culture.IsDead ? "tx_UIDeter_SelfInfo3"
                                           : we_strike    ? "tx_UIDeter_SelfInfo2"
                                                          : "tx_UIDeter_SelfInfo1"));
+  // Their side is framed in their colour only while a strike of theirs is on its way; otherwise its words
+  // sit back, so that a calm state does not read as an alarm.
+  Win_Deterrence.Child<ui::Container>("their_strike").Child("alarm").SetVisible(they_strike);
+  for (ui::Text* line : {&Txt_TipBlue, &Txt_InfoBlue}) line->SetAlpha(they_strike ? 1 : kQuietAlpha);
   if (!they_strike) Txt_InfoBlue.SetText(engine::Format(kEnemyValueFormat, kNoCountdown));
   if (we_strike) return;
   const std::string cost =
