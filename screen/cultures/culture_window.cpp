@@ -16,6 +16,7 @@ constexpr int kTagLabels = 8;
 constexpr const char* kStrikeReadyIcon = "ui://ths6oaoo9n2wjeb7";
 constexpr const char* kStrikeDisabledIcon = "ui://ths6oaoo9n2wjeb5";
 constexpr const char* kNoCountdown = "--:--:--";
+constexpr float kQuietAlpha = 0.55f;
 
 constexpr const char* kTitleFormat = "[color=#25dafd,#3ab6fa]{0}[/color]";
 constexpr const char* kOurFormat = "[color=#25dafd,#a1ecf1]{0}[/color]";
@@ -34,12 +35,27 @@ void CountDown(ui::Text& label, const char* format, int flight_seconds, const st
 
 bool IsComplete(const Item_Project& facility) { return facility.CurCount >= facility.NeedValue; }
 
+// "Overtakers 0 of 6", or nothing when there are enough of them.
+std::string Shortfall(std::string_view key, const Item_Project& facility) {
+  return IsComplete(facility) ? "" : Phrase(key, facility.CurCount, facility.NeedValue);
+}
+
+// The rule of a strike, or, while the ring is short of it, which of its parts are short and by how many.
+std::string StrikeNote(const Item_Project& frames, const Item_Project& overtakers) {
+  const std::string short_frames = Shortfall("tx_UIDeter_ShortFrames", frames);
+  const std::string short_overtakers = Shortfall("tx_UIDeter_ShortOvertakers", overtakers);
+  if (short_frames.empty() && short_overtakers.empty()) return Util::ToLanguageText("tx_UIDeter_AttackTip");
+  return Phrase("tx_UIDeter_AttackShort",
+                short_frames.empty() || short_overtakers.empty()
+                    ? short_frames + short_overtakers
+                    : Phrase("tx_UIDeter_ShortBoth", short_frames, short_overtakers));
+}
+
 }  // namespace
 
 CultureWindow::CultureWindow(MainViews& views) : View(views) {
-  views.Captions.Bind(Win_Deterrence, {{"btn_Close", "tx_UIAdvertising_Close"},
-                                       {"tx_TipThreat", "tx_UIDeter_Threat"},
-                                       {"txt_TipAttack", "tx_UIDeter_AttackTip"}});
+  views.Captions.Bind(Win_Deterrence,
+                      {{"btn_Close", "tx_UIAdvertising_Close"}, {"tx_TipThreat", "tx_UIDeter_Threat"}});
   for (int i = 0; i < kTagLabels; ++i)
     views.Captions.Bind(TagLabel(i).Child("caption"), "tx_UIDeter_Unknown");
   views.Captions.Bind([this] { RefreshCultureWin(); });
@@ -142,6 +158,10 @@ void CultureWindow::DrawStatus(const Info_Culture& culture) {
   Txt_TipRed.SetText(Coloured(kOurFormat, culture.IsDead ? "tx_UIDeter_SelfInfo3"
                                           : we_strike    ? "tx_UIDeter_SelfInfo2"
                                                          : "tx_UIDeter_SelfInfo1"));
+  // Their side is framed in their colour only while a strike of theirs is on its way; otherwise its words
+  // sit back, so that a calm state does not read as an alarm.
+  Win_Deterrence.Child<ui::Container>("their_strike").Child("alarm").SetVisible(they_strike);
+  for (ui::Text* line : {&Txt_TipBlue, &Txt_InfoBlue}) line->SetAlpha(they_strike ? 1 : kQuietAlpha);
   if (!they_strike) Txt_InfoBlue.SetText(engine::Format(kEnemyValueFormat, kNoCountdown));
   if (we_strike) return;
   const std::string cost =
@@ -150,8 +170,10 @@ void CultureWindow::DrawStatus(const Info_Culture& culture) {
 }
 
 void CultureWindow::DrawStrikeButton(const Info_Culture& culture) {
-  const bool ring_is_ready = IsComplete(DataInstance.FacilityAt(Facility::StarCtrlFrame)) &&
-                             IsComplete(DataInstance.FacilityAt(Facility::FTLEjector));
+  const Item_Project& frames = DataInstance.FacilityAt(Facility::StarCtrlFrame);
+  const Item_Project& overtakers = DataInstance.FacilityAt(Facility::FTLEjector);
+  const bool ring_is_ready = IsComplete(frames) && IsComplete(overtakers);
+  Txt_TipAttack.SetText(StrikeNote(frames, overtakers));
   const bool can_strike = ring_is_ready && !culture.IsDead && !culture.IsUnderAttack && CanAfford(culture);
   Btn_DeterUnlock.SetTouchable(can_strike);
   Btn_DeterUnlock.SetIcon(can_strike ? kStrikeReadyIcon : kStrikeDisabledIcon);

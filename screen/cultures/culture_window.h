@@ -48,6 +48,7 @@ class CultureWindow : public View {
   ui::Text& Txt_TipRed = Win_Deterrence.Child<ui::Text>("tx_TipRedForce");
   ui::Text& Txt_InfoRed = Win_Deterrence.Child<ui::Text>("tx_InfoRedForce");
   ui::Text& Txt_InfoAtkBtn = Win_Deterrence.Child<ui::Text>("tx_InfoStrike");
+  ui::Text& Txt_TipAttack = Win_Deterrence.Child<ui::Text>("txt_TipAttack");
   ui::Transition& Trs_DeterPop = CMP.GetTransition("trs_DeterPop");
   ui::Transition& Trs_DeterPush = CMP.GetTransition("trs_DeterPush");
   ui::Transition& Trs_DeterGuide = CMP.GetTransition("trs_DeterGuide");

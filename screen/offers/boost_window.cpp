@@ -16,7 +16,8 @@ constexpr float kSecondsPerPercent = 14.4f;
 }  // namespace
 
 BoostWindow::BoostWindow(MainViews& views) : View(views) {
-  views.Captions.Bind(Win_Adv, {{"btn_Play", "tx_UIAdvertising_StartAcc"},
+  views.Captions.Bind(Win_Adv, {{"txt_Title", "tx_UIAdvertising_Title"},
+                                {"btn_Play", "tx_UIAdvertising_StartAcc"},
                                 {"btn_Close", "tx_UIAdvertising_Close"},
                                 {"txt_Attention", "tx_UIAdvertising_CNAttention"},
                                 {"txt_TipTimer", "tx_UIAdvertising_CNTimer"}});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/format.h"
 #include "scene/model_manager.h"
 #include "tests/screen/screen_test.h"
 
@@ -7,6 +8,7 @@ namespace velmora {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class CultureTest : public ScreenTest {
  protected:
@@ -109,6 +111,45 @@ TEST_F(CultureTest, AStrikeNeedsEnergyTheRingAndTwoPresses) {
   OpenWindow(0);
   EXPECT_THAT(Read("tx_TipRedForce"), HasSubstr(Say("tx_UIDeter_SelfInfo2")));
   EXPECT_FALSE(finger.CanPress("win_Deterrence/btn_Unlock")) << "one strike at a time";
+}
+
+TEST_F(CultureTest, TheStrikeNoteNamesWhatTheRingIsShortOfAndByHowMuch) {
+  const int frames = State().FacilityAt(Facility::StarCtrlFrame).NeedValue;
+  const int overtakers = State().FacilityAt(Facility::FTLEjector).NeedValue;
+  ASSERT_GT(frames, 3);
+  ASSERT_GT(overtakers, 3);
+  // "War Ring Frames" of "War Ring Frames {0} of {1}".
+  const auto name_in = [](std::string_view key) {
+    const std::string text = Say(key);
+    return text.substr(0, text.find('{'));
+  };
+  const auto frames_short = [&](int built) {
+    return engine::Format(Say("tx_UIDeter_ShortFrames"), built, frames);
+  };
+  const auto overtakers_short = [&](int built) {
+    return engine::Format(Say("tx_UIDeter_ShortOvertakers"), built, overtakers);
+  };
+  const struct {
+    int Frames, Overtakers;
+    std::vector<std::string> Named, Unnamed;
+  } kCases[] = {
+      {0, 0, {frames_short(0), overtakers_short(0)}, {}},
+      {frames, 2, {overtakers_short(2)}, {name_in("tx_UIDeter_ShortFrames")}},
+      {3, overtakers + 1, {frames_short(3)}, {name_in("tx_UIDeter_ShortOvertakers")}},
+  };
+  OpenWindow(0);
+  for (const auto& test : kCases) {
+    State().SetFacilityCount(Facility::StarCtrlFrame, test.Frames);
+    State().SetFacilityCount(Facility::FTLEjector, test.Overtakers);
+    Run(0.1);
+    const std::string note = Read("txt_TipAttack");
+    for (const std::string& named : test.Named) EXPECT_THAT(note, HasSubstr(named)) << test.Frames;
+    for (const std::string& unnamed : test.Unnamed) EXPECT_THAT(note, Not(HasSubstr(unnamed))) << test.Frames;
+  }
+  State().SetFacilityCount(Facility::StarCtrlFrame, frames);
+  State().SetFacilityCount(Facility::FTLEjector, overtakers);
+  Run(0.1);
+  EXPECT_EQ(Read("txt_TipAttack"), Say("tx_UIDeter_AttackTip"));
 }
 
 TEST_F(CultureTest, TheWindowKeepsToItsCivilisationAndClosesWhenThatLeaves) {
