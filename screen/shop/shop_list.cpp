@@ -46,9 +46,7 @@ ShopList::ShopList(MainViews& views, const char* list_name, int tab)
       [this](int index, ui::Container& row) { SetListItemRes(index, row); });
   // Tapping beside the cards is what a player tries first to get back to the whole list, so a tap on the
   // list that lands on no row's button folds the open row. Only the row's own buttons fold it otherwise.
-  OnClick(list_, [this] {
-    if (HasSelection()) Fold();
-  });
+  OnClick(list_, [this] { Fold(); });
 }
 
 void ShopList::Redraw() { list_.SetCount(Count()); }
@@ -67,6 +65,9 @@ void ShopList::ResetListItemRes() {
 
 void ShopList::Update() {
   if (!list_.IsShown()) return;
+  // The rows set aside only make sense beside the open one. Once the player has scrolled that one out of
+  // view, the list comes back whole instead of leaving a page of faint rows.
+  if (HasSelection() && CurItemIndex == PreItemIndex && !IsInView(CurItemIndex)) Fold();
   for (ui::Container* row : list_.RowsInView()) {
     if (CurItemIndex != PreItemIndex) ChangeClickItem(*row);
     CheckIsCanBuy(*row);
@@ -126,8 +127,14 @@ void ShopList::SelectItem(ui::Container& row) {
 }
 
 void ShopList::Fold() {
+  if (!HasSelection()) return;
   Select(kNone);
   ShowMask(true);
+}
+
+bool ShopList::IsInView(int index) {
+  ui::Container* row = list_.RowAt(index);
+  return row && row->BoundsInView().Size().y > 0;
 }
 
 void ShopList::Select(int index) {

@@ -22,6 +22,8 @@ class ShopList : public View {
   void PointAt(ui::Spotlight& overlay, int id);
 
   bool HasSelection() const { return CurItemIndex != kNone; }
+  // Closes the open row, if any, and lifts the list back to full strength.
+  void Fold();
   void SetSwipeEnabled(bool enabled) { list_.SetSwipeEnabled(enabled); }
 
  protected:
@@ -54,9 +56,8 @@ class ShopList : public View {
   std::string GetListItemRes(int index) const;
   void SetListItemRes(int index, ui::Container& row);
   void SelectItem(ui::Container& row);
-  // Closes the open row and lifts the list back to full strength.
-  void Fold();
   void Select(int index);
+  bool IsInView(int index);
   void BuyBtnClick(ui::Container& row);
   // Makes the row as expanded and as dim as its record says.
   void ChangeClickItem(ui::Container& row);

@@ -25,6 +25,8 @@ ShopView::ShopView(MainViews& views) : View(views) {
   OnClick(Btn_Build, [this] { SelectList(ShopTab::Facilities); });
   OnClick(Btn_Upgrade, [this] { SelectList(ShopTab::Upgrades); });
   OnClick(Btn_Plan, [this] { PlanTabClick(); });
+  // Beyond the column of the page, where a wide window shows only the scene, a tap folds the open row too.
+  OnClick(CMP.Child("thin_mask"), [this] { lists_[Ctr_ProjectType.Page()]->Fold(); });
   DataInstance.SetTipSlide([this] { Trs_TipSlide.Play(); });
   DataInstance.SetSwitchBuild([this] { SwitchToBuild(); });
   Redraw();

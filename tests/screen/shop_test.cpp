@@ -72,29 +72,48 @@ TEST_F(ShopTest, NothingThatTakesATapIsInvisibleWhileARowIsOpen) {
   }
 }
 
-// A drag or the wheel may carry the open row away, but never into a page with no row to be seen.
-TEST_F(ShopTest, ScrollingWithARowOpenLeavesRowsInView) {
+// A drag or the wheel may carry the open row away, but never into a page of faint rows: once it is out of
+// view the list comes back whole.
+TEST_F(ShopTest, ScrollingTheOpenRowAwayBringsTheListBack) {
   for (int id : {Facility::Robotcluster, Facility::StarRingRelayPoint, Facility::StarRingReactor,
                  Facility::StarRingFrame, Facility::MagneticSkin, Facility::CtrledNuclearBerg}) {
     State().ShowBuildItem(id, true);
   }
   Run(0.5);
-  OpenFacility(Facility::SolarArray);
   auto& list = finger.Get<ui::List>("list_Bulids");
   const auto rows_seen = [&] {
     int seen = 0;
     for (ui::Container* row : list.RowsInView()) {
-      const engine::ui::Rect shown = row->Child("btn_Project").BoundsInView();
-      if (shown.Size().y > 0 && Seen(row->Child("btn_Project/Txt_ProjectName")) >= 0.2f) ++seen;
+      const engine::ui::Rect shown = row->BoundsInView();
+      if (shown.Size().y > 0 && Seen(*row) == 1) ++seen;
     }
     return seen;
   };
-  finger.Swipe(list, {0, -2000});
+  const std::vector<std::pair<const char*, std::function<void()>>> scrolls{
+      {"a drag",
+       [&] {
+         finger.Swipe(list, {0, -2000});
+       }},
+      {"the wheel", [&] { finger.ScrollToRow(list, list.Count() - 1); }},
+  };
+  for (const auto& [way, scroll] : scrolls) {
+    SCOPED_TRACE(way);
+    finger.ScrollToRow(list, 0);
+    ui::Widget& buy = OpenFacility(Facility::SolarArray);
+    ASSERT_FALSE(finger.Sees("BGMask"));
+    scroll();
+    Run(1);
+    ASSERT_FALSE(finger.CanPress(buy)) << "the open row should have left the view";
+    EXPECT_TRUE(finger.Sees("BGMask"));
+    EXPECT_GE(rows_seen(), 2);
+  }
+
+  // A short move that keeps it in view keeps it open.
+  finger.ScrollToRow(list, 0);
+  ui::Widget& buy = OpenFacility(Facility::SolarArray);
+  finger.Swipe(list, {0, -40});
   Run(1);
-  EXPECT_GT(list.ScrollPosition(), 0);
-  EXPECT_GE(rows_seen(), 2);
-  finger.ScrollToRow(list, 0);  // By the wheel.
-  EXPECT_GE(rows_seen(), 2);
+  EXPECT_TRUE(finger.CanPress(buy));
 }
 
 // The open row folds at one press on its own card, on the mark at its corner, or beside the cards, where a
@@ -116,10 +135,24 @@ TEST_F(ShopTest, TheOpenRowFoldsAtOnePressOnItsMarkOrBesideTheCards) {
     finger.PressAt(gap * ui::TheStage().Scale());
     Run(0.5);
   };
+  const auto beyond_the_page = [&] {
+    // Wherever the scene shows with nothing over it: beside the page's column in a wide window.
+    ui::Widget& veil = finger.Get("thin_mask");
+    const engine::Vec2 screen = ui::TheStage().ScreenSize();
+    for (float y = 0; y < screen.y; y += 12) {
+      for (float x = 0; x < screen.x; x += 12) {
+        if (ui::TheStage().WidgetAt({x, y}) != &veil) continue;
+        finger.PressAt({x, y});
+        return;
+      }
+    }
+    FAIL() << "the scene is covered everywhere";
+  };
   const std::vector<std::pair<const char*, std::function<void(ui::Widget&)>>> ways{
       {"its card", [&](ui::Widget& buy) { finger.Press(Summary(buy)); }},
       {"its mark", [&](ui::Widget& buy) { finger.Press(buy.Owner()->Child("btn_Fold")); }},
       {"beside the cards", [&](ui::Widget&) { beside_the_cards(); }},
+      {"beyond the page", [&](ui::Widget&) { beyond_the_page(); }},
   };
   for (const auto& [way, fold] : ways) {
     SCOPED_TRACE(way);
