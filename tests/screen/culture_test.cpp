@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/panel_base.h"
 #include "scene/model_manager.h"
 #include "tests/screen/screen_test.h"
 
@@ -41,6 +42,15 @@ TEST_F(CultureTest, TheBadgeAnnouncesNewsUntilTheMenuIsOpened) {
   EXPECT_EQ(Read("txt_MenuTip"), Say("tx_UIDeter_AttackWarning"));
   OpenWindow(1);
   EXPECT_THAT(Read("tx_InfoBlueForce"), HasSubstr("]100:00:0"));
+}
+
+TEST_F(CultureTest, ADoubleTapOnACivilisationLeavesItsWindowOpen) {
+  Press("btn_DeterMenu");
+  auto& window = State().Panel().CMP->Child<ui::Container>("win_Deterrence");
+  DoubleTapOver(finger.Get("btn_Deter_0"), window.Child("btn_Close"));
+  EXPECT_TRUE(finger.CanPress("win_Deterrence/btn_Close"));
+  Press("win_Deterrence/btn_Close");
+  EXPECT_FALSE(finger.Sees("win_Deterrence"));
 }
 
 TEST_F(CultureTest, AFindingOpensAndClosesAtATouchElsewhere) {

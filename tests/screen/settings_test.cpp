@@ -155,6 +155,40 @@ TEST_F(SettingsTest, OnlyTheFirstCompletedShareIsRewarded) {
   EXPECT_EQ(Save().CurPower, 400);
 }
 
+// Quick double taps, as many players tap on a pad or a phone: the second tap is meant for what lay under the
+// finger, never for what the first brought there or left uncovered.
+TEST_F(SettingsTest, ADoubleTapOnAnEntryOpensItsViewAndMovesNothingInIt) {
+  OpenSettings();
+  const float volume = Save().AudioVolume;
+  DoubleTapOver(finger.Get<ui::Container>("list_Btn").ChildAt(kOptions),
+                finger.Get<ui::Container>("page_Setting").Child("Slider_Audio"));
+  EXPECT_EQ(Read("page_Setting/Title"), Say("tx_User_GameSet"));
+  EXPECT_EQ(Save().AudioVolume, volume);
+}
+
+TEST_F(SettingsTest, ADoubleTapThatConfirmsANameLeavesTheSwitchBeneathAlone) {
+  OpenOptions();
+  const bool auto_reply = Save().IsAutoReply;
+  Press("btn_Rename");
+  finger.Type("Lantern");
+  DoubleTapOver(finger.Get("btn_ConfirmRename"), finger.Get("btn_AutoReply"));
+  EXPECT_EQ(Save().CurShipName, "Lantern");
+  EXPECT_FALSE(finger.Sees("btn_ConfirmRename"));
+  EXPECT_EQ(Save().IsAutoReply, auto_reply);
+}
+
+TEST_F(SettingsTest, ADoubleTapOnSharePaysOnceAndTheEntryBeneathStaysShut) {
+  OpenSettings();
+  PressEntry(kShare);
+  DoubleTapOver(finger.Get("win_Ex/btn_Confirm"), finger.Get<ui::Container>("list_Btn").ChildAt(kExit));
+  StayAway(5);
+  Run(0.5);
+  EXPECT_EQ(Save().CurPower, 400);
+  EXPECT_THAT(Read("win_Warning"), testing::HasSubstr("400"));
+  EXPECT_EQ(Phone.Sharing().Opened.size(), 1);
+  EXPECT_EQ(Phone.Sdk().ExitDialogs, 0);
+}
+
 TEST_F(SettingsTest, TheRemoteSwitchesChooseTheEntriesThatLeadOutside) {
   OpenSettings();
   EXPECT_FALSE(finger.Get<ui::Container>("list_Btn").ChildAt(kCommunity).IsVisible());
