@@ -121,6 +121,22 @@ TEST_F(SettingsTest, TheShipsNameIsPlainTextAndNeverABannedWord) {
   EXPECT_FALSE(finger.Get<ui::Text>("txt_ShipName").ReadsMarkup());
 }
 
+TEST_F(SettingsTest, ABlankNameIsRefusedAsABannedOneIs) {
+  OpenOptions();
+  const std::string name = Save().CurShipName;
+  for (const char* blank : {"", "   ", "\u3000 \u3000"}) {
+    Rename(blank);
+    EXPECT_EQ(Save().CurShipName, name) << '"' << blank << '"';
+    Press("btn_Rename");
+    EXPECT_EQ(Read("txt_NameLength"), "0/24") << "the field is emptied";
+    Press("btn_CancelRename");
+  }
+  Press("btn_Return");
+  Press("btn_Return");
+  TurnTo(kShip);
+  EXPECT_EQ(Read("txt_ShipName"), '"' + name + '"');
+}
+
 TEST_F(SettingsTest, ANameCountsItsRoomAndShowsWhenItIsFull) {
   OpenOptions();
   Press("btn_Rename");
