@@ -44,6 +44,14 @@ TEST_F(CultureTest, TheBadgeAnnouncesNewsUntilTheMenuIsOpened) {
   EXPECT_THAT(Read("tx_InfoBlueForce"), HasSubstr("]100:00:0"));
 }
 
+TEST_F(CultureTest, TheNewsBesideTheMenuButtonIsPartOfIt) {
+  ui::Widget& news = finger.Get("txt_MenuTip");
+  finger.PressAt(news.GetStage().ScreenCentre(news));
+  Run(0.6);
+  EXPECT_TRUE(finger.CanPress("btn_Deter_1"));
+  EXPECT_FALSE(finger.Sees("txt_MenuTip"));
+}
+
 TEST_F(CultureTest, ADoubleTapOnACivilisationLeavesItsWindowOpen) {
   Press("btn_DeterMenu");
   auto& window = State().Panel().CMP->Child<ui::Container>("win_Deterrence");
