@@ -26,9 +26,13 @@ Widget* Pointer::Receiver(Widget* hit) {
 
 void Pointer::Down(Vec2 point) {
   Cancel();
+  if (stage_.HoldsPresses()) return;
   hit_ = stage_.Pick(point);
   if (hit_ != stage_.Focus()) stage_.SetFocus(nullptr);
-  if (Widget* pop_up = stage_.TopPopUp(); pop_up && !hit_) return stage_.HidePopUp(*pop_up);
+  if (Widget* pop_up = stage_.TopPopUp(); pop_up && !hit_) {
+    stage_.HidePopUp(*pop_up);
+    return stage_.Settle(pop_up, point);
+  }
 
   down_ = undecided_ = true;
   start_ = last_ = stepped_ = point;
@@ -72,6 +76,7 @@ void Pointer::Up(Vec2 point) {
   if (!clicked) return;
   clicked->Clicked();
   Call(clicked->OnClick, *clicked);
+  stage_.Settle(clicked.Get(), point);
 }
 
 void Pointer::Cancel() {

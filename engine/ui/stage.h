@@ -56,6 +56,13 @@ class Stage {
 
   // Positions in events are pixels.
   void Feed(const InputEvent& event);
+  // A press that opens or closes something where the finger is ends its gesture there: the presses after
+  // it are swallowed until what opened stands open and what closed is gone, and at least for the rest of a
+  // quick double tap. The second tap of a pair was meant for what lay under the finger, not for what took
+  // its place. Whoever opens or closes a window by other means may hold the presses too, for at least as
+  // long; a hold is never shortened.
+  void HoldPresses(float seconds = 0);
+  bool HoldsPresses() const { return time_ < held_until_; }
   // Lets go of whatever is held, without a click.
   void CancelPress();
   // Advances transitions and scrolling, and brings the layout up to date.
@@ -97,6 +104,11 @@ class Stage {
   void LayoutTree(Widget& top);
   Widget* Pick(Vec2 point);
   Widget* TopPopUp();
+  // After a press that `left` took, or a pop-up that it closed: holds the presses if a press at the point
+  // would no longer reach it.
+  void Settle(Widget* left, Vec2 point);
+  // How long until the widget and those around it stop appearing, vanishing or being moved.
+  float Unsettled(Widget* widget) const;
   void FeedKey(Key key);
   void DropHiddenFocus();
   void FontsChanged();
@@ -119,6 +131,7 @@ class Stage {
   Vec2 screen_size_{1080, 1920};
   float scale_ = 1;
   double time_ = 0;
+  double held_until_ = 0;
   bool laying_out_ = false;
   bool probing_ = false;  // A spotlight is asking what would be reachable without spotlights.
 };

@@ -1,9 +1,17 @@
 // How input finds its way to a stage's widgets.
+#include <algorithm>
+
 #include "engine/ui/pointer.h"
 #include "engine/ui/stage.h"
 #include "engine/ui/text_input.h"
 
 namespace engine::ui {
+namespace {
+
+// The longest pause between the taps of a quick double tap, and no longer than any window takes to open.
+constexpr float kRestOfDoubleTap = 0.2f;
+
+}  // namespace
 
 void Stage::Feed(const InputEvent& event) {
   using enum InputEvent::Type;
@@ -39,6 +47,30 @@ void Stage::FeedKey(Key key) {
 }
 
 void Stage::CancelPress() { pointer_->Cancel(); }
+
+void Stage::HoldPresses(float seconds) {
+  held_until_ = std::max(held_until_, time_ + std::max(seconds, kRestOfDoubleTap));
+}
+
+void Stage::Settle(Widget* left, Vec2 point) {
+  Widget* hit = Pick(point);
+  if (left && Pointer::Receiver(hit) == left) return;
+  HoldPresses(std::max(Unsettled(left), Unsettled(hit)));
+}
+
+// A widget that vanished at once is taken to go as it came.
+float Stage::Unsettled(Widget* widget) const {
+  float left = 0;
+  for (; widget; widget = widget->Surrounding()) {
+    const float appear = widget->ambience_.Appear;
+    const auto shown = static_cast<float>(time_ - widget->shown_at_);
+    left = std::max(left, widget->IsVisible() ? appear - shown : appear);
+    for (const Handle<Transition>& transition : running_) {
+      if (transition) left = std::max(left, transition->SecondsLeftFor(*widget));
+    }
+  }
+  return left;
+}
 
 Widget* Stage::Pick(Vec2 point) {
   Layout();

@@ -99,6 +99,15 @@ void Transition::ApplyChanges() {
   }
 }
 
+float Transition::SecondsLeftFor(const Widget& widget) const {
+  if (!playing_ || loops_) return 0;
+  float end = 0;
+  for (const Track& track : tracks_) {
+    if (track.Plan.Target == &widget) end = std::max(end, track.Plan.At + track.Plan.Seconds);
+  }
+  return end - time_;
+}
+
 void Transition::Advance(float seconds) {
   time_ += seconds;
   ApplyChanges();

@@ -67,6 +67,8 @@ class Transition : public Object {
   void Rewind();
   void ApplyChanges();
   void Advance(float seconds);
+  // Until it has done all it will to the widget; a loop never settles anything, so it counts as done.
+  float SecondsLeftFor(const Widget& widget) const;
 
   Container& owner_;
   std::string name_;

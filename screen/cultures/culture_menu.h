@@ -23,8 +23,8 @@ class CultureMenu : public View {
   void DrawBadge();
 
   ui::Button& Btn_DeterMeun = Page_View.Child<ui::Button>("btn_DeterMenu");
-  ui::Image& Lod_MenuTip = Page_View.Child<ui::Image>("lod_MenuTip");
-  ui::Text& Txt_MenuTip = Page_View.Child<ui::Text>("txt_MenuTip");
+  ui::Image& Lod_MenuTip = Btn_DeterMeun.Child<ui::Image>("lod_MenuTip");
+  ui::Text& Txt_MenuTip = Btn_DeterMeun.Child<ui::Text>("txt_MenuTip");
   ui::Transition& Trs_DeterMenuPop = Page_View.GetTransition("trs_MenuPop");
   ui::Transition& Trs_DeterMenuPush = Page_View.GetTransition("trs_MenuPush");
   std::array<ui::Button*, 5> Btn_Deters{};

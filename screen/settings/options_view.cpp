@@ -24,6 +24,13 @@ constexpr float kRestartMultiple = 3;
 // In hundredths.
 float VolumeOf(const ui::Slider& slider) { return static_cast<float>(std::round(slider.Value()) / 100); }
 
+// Nothing but spaces, the wide ones of Chinese typing among them, would leave the ship without a name.
+bool IsBlank(std::string name) {
+  constexpr std::string_view kWideSpace = "\u3000";
+  for (std::size_t at; (at = name.find(kWideSpace)) != name.npos;) name.erase(at, kWideSpace.size());
+  return Util::Trim(name).empty();
+}
+
 }  // namespace
 
 OptionsView::OptionsView(MainViews& views) : View(views) {
@@ -140,7 +147,8 @@ void OptionsView::RenameBtnClick() {
 
 void OptionsView::Rename() {
   const std::string word = Txt_Inputfile.GetText();
-  if (SensitiveWordDBModel::Instance().CheckWordlegal(word)) {
+  // A blank name is refused as a banned one is: the ship's header would read "".
+  if (!IsBlank(word) && SensitiveWordDBModel::Instance().CheckWordlegal(word)) {
     DataInstance.RefreshName(word);
     views_.Hud.ShowShipName();
     Tracking::UserSet({{"role_name", word}});

@@ -117,6 +117,8 @@ TEST_F(UiInput, APopUpIsPlacedOnTheStageAndAPressElsewhereOnlyClosesIt) {
   Tap({300, 400});
   Tap({900, 900});
   EXPECT_FALSE(pop->IsVisible());
+  Tap({300, 400});  // The rest of a double tap that closed it.
+  Wait(0.2f);
   Tap({300, 400});
   EXPECT_EQ(heard, "v^ok v^behind ");
 
@@ -126,6 +128,61 @@ TEST_F(UiInput, APopUpIsPlacedOnTheStageAndAPressElsewhereOnlyClosesIt) {
   pop->MoveTo(stage.Size() / 2.f);
   stage.SetScreenSize(screen);
   EXPECT_EQ(pop->Bounds().Centre(), stage.Size() / 2.f);
+}
+
+class UiDoubleTap : public UiInput {
+ protected:
+  // "open" shows a window, which appears by itself or by a transition, and the window's "shut", which lies
+  // over "open", hides it again.
+  Container& ShowWindowOverItsOpener(bool by_transition) {
+    Container& top = Show(std::string(R"(
+      <button name='plus' size='100'/>
+      <button name='open' top='200' size='100'/>
+      <component name='window' top='200' size='300' scrim='#00000080' visible='false' )") +
+                          (by_transition ? "" : "appear='0.2'") + R"(>
+        <button name='shut' size='100'/>
+      </component>
+      <transition name='pop'><step target='window' visible='true' for='0.5' alpha='0 1'/></transition>)");
+    Listen(top, {"plus", "open", "window/shut"});
+    auto& window = top.Child("window");
+    top.Child("open").OnClick = [this, &top, &window, by_transition](Widget&) {
+      heard += "open ";
+      by_transition ? top.GetTransition("pop").Play() : window.SetVisible(true);
+    };
+    top.Child("window/shut").OnClick = [this, &window](Widget&) {
+      heard += "shut ";
+      window.SetVisible(false);
+    };
+    return top;
+  }
+  void DoubleTap(Vec2 at) {
+    Tap(at);
+    Wait(0.05f);
+    Tap(at);
+  }
+};
+
+TEST_F(UiDoubleTap, TheSecondTapIsLostOnlyWhereTheFirstOpenedOrClosedSomething) {
+  Container& top = ShowWindowOverItsOpener(false);
+  DoubleTap({50, 50});
+  DoubleTap({50, 250});
+  EXPECT_TRUE(top.Child("window").IsVisible());
+  Wait(0.2f);
+  DoubleTap({50, 250});
+  EXPECT_FALSE(top.Child("window").IsVisible());
+  Wait(0.2f);
+  Tap({50, 250});
+  EXPECT_EQ(heard, "v^plus v^plus v^open v^shut v^open ");
+}
+
+TEST_F(UiDoubleTap, AWindowHoldsThePressesUntilItsTransitionHasShownIt) {
+  ShowWindowOverItsOpener(true);
+  Tap({50, 250});
+  Wait(0.4f);
+  Tap({50, 250});
+  Wait(0.1f);
+  Tap({50, 250});
+  EXPECT_EQ(heard, "v^open v^shut ");
 }
 
 TEST_F(UiInput, AFieldEditsCodePointsAndHoldsTheKeyboardOnlyWhileShown) {

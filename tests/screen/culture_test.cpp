@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/format.h"
+#include "foundation/panel_base.h"
 #include "scene/model_manager.h"
 #include "tests/screen/screen_test.h"
 
@@ -43,6 +44,23 @@ TEST_F(CultureTest, TheBadgeAnnouncesNewsUntilTheMenuIsOpened) {
   EXPECT_EQ(Read("txt_MenuTip"), Say("tx_UIDeter_AttackWarning"));
   OpenWindow(1);
   EXPECT_THAT(Read("tx_InfoBlueForce"), HasSubstr("]100:00:0"));
+}
+
+TEST_F(CultureTest, TheNewsBesideTheMenuButtonIsPartOfIt) {
+  ui::Widget& news = finger.Get("txt_MenuTip");
+  finger.PressAt(news.GetStage().ScreenCentre(news));
+  Run(0.6);
+  EXPECT_TRUE(finger.CanPress("btn_Deter_1"));
+  EXPECT_FALSE(finger.Sees("txt_MenuTip"));
+}
+
+TEST_F(CultureTest, ADoubleTapOnACivilisationLeavesItsWindowOpen) {
+  Press("btn_DeterMenu");
+  auto& window = State().Panel().CMP->Child<ui::Container>("win_Deterrence");
+  DoubleTapOver(finger.Get("btn_Deter_0"), window.Child("btn_Close"));
+  EXPECT_TRUE(finger.CanPress("win_Deterrence/btn_Close"));
+  Press("win_Deterrence/btn_Close");
+  EXPECT_FALSE(finger.Sees("win_Deterrence"));
 }
 
 TEST_F(CultureTest, AFindingOpensAndClosesAtATouchElsewhere) {

@@ -80,6 +80,16 @@ void ScreenTest::Press(std::string_view path) {
   Run(0.6);
 }
 
+void ScreenTest::DoubleTapOver(ui::Widget& upper, ui::Widget& lower) {
+  const ui::Rect both = upper.BoundsInView().Within(lower.Bounds());
+  ASSERT_FALSE(both.IsEmpty()) << upper.Path() << " does not lie over " << lower.Path();
+  const engine::Vec2 pixel = both.Centre() * upper.GetStage().Scale();
+  ASSERT_TRUE(finger.CanPress(upper));
+  ASSERT_TRUE(upper.GetStage().WidgetAt(pixel)->IsWithin(upper));
+  finger.DoubleTapAt(pixel);
+  Run(0.6);
+}
+
 std::string ScreenTest::Read(std::string_view path) const {
   ui::Widget& widget = finger.Get(path);
   if (const auto* text = dynamic_cast<ui::Text*>(&widget)) return text->GetText();

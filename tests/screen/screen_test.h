@@ -45,6 +45,9 @@ class ScreenTest : public GameTest {
   }
   // Presses it and lets whatever it opens or closes finish moving.
   void Press(std::string_view path);
+  // Taps twice quickly where a control lies over another, shown or not, which the second tap is not meant
+  // for; then lets things settle.
+  void DoubleTapOver(ui::Widget& upper, ui::Widget& lower);
 
   // The words of a text, or the title of a component.
   std::string Read(std::string_view path) const;

@@ -121,6 +121,22 @@ TEST_F(SettingsTest, TheShipsNameIsPlainTextAndNeverABannedWord) {
   EXPECT_FALSE(finger.Get<ui::Text>("txt_ShipName").ReadsMarkup());
 }
 
+TEST_F(SettingsTest, ABlankNameIsRefusedAsABannedOneIs) {
+  OpenOptions();
+  const std::string name = Save().CurShipName;
+  for (const char* blank : {"", "   ", "\u3000 \u3000"}) {
+    Rename(blank);
+    EXPECT_EQ(Save().CurShipName, name) << '"' << blank << '"';
+    Press("btn_Rename");
+    EXPECT_EQ(Read("txt_NameLength"), "0/24") << "the field is emptied";
+    Press("btn_CancelRename");
+  }
+  Press("btn_Return");
+  Press("btn_Return");
+  TurnTo(kShip);
+  EXPECT_EQ(Read("txt_ShipName"), '"' + name + '"');
+}
+
 TEST_F(SettingsTest, ANameCountsItsRoomAndShowsWhenItIsFull) {
   OpenOptions();
   Press("btn_Rename");
@@ -153,6 +169,40 @@ TEST_F(SettingsTest, OnlyTheFirstCompletedShareIsRewarded) {
   Run(0.5);
   EXPECT_EQ(Phone.Sharing().Opened.size(), 3);
   EXPECT_EQ(Save().CurPower, 400);
+}
+
+// Quick double taps, as many players tap on a pad or a phone: the second tap is meant for what lay under the
+// finger, never for what the first brought there or left uncovered.
+TEST_F(SettingsTest, ADoubleTapOnAnEntryOpensItsViewAndMovesNothingInIt) {
+  OpenSettings();
+  const float volume = Save().AudioVolume;
+  DoubleTapOver(finger.Get<ui::Container>("list_Btn").ChildAt(kOptions),
+                finger.Get<ui::Container>("page_Setting").Child("Slider_Audio"));
+  EXPECT_EQ(Read("page_Setting/Title"), Say("tx_User_GameSet"));
+  EXPECT_EQ(Save().AudioVolume, volume);
+}
+
+TEST_F(SettingsTest, ADoubleTapThatConfirmsANameLeavesTheSwitchBeneathAlone) {
+  OpenOptions();
+  const bool auto_reply = Save().IsAutoReply;
+  Press("btn_Rename");
+  finger.Type("Lantern");
+  DoubleTapOver(finger.Get("btn_ConfirmRename"), finger.Get("btn_AutoReply"));
+  EXPECT_EQ(Save().CurShipName, "Lantern");
+  EXPECT_FALSE(finger.Sees("btn_ConfirmRename"));
+  EXPECT_EQ(Save().IsAutoReply, auto_reply);
+}
+
+TEST_F(SettingsTest, ADoubleTapOnSharePaysOnceAndTheEntryBeneathStaysShut) {
+  OpenSettings();
+  PressEntry(kShare);
+  DoubleTapOver(finger.Get("win_Ex/btn_Confirm"), finger.Get<ui::Container>("list_Btn").ChildAt(kExit));
+  StayAway(5);
+  Run(0.5);
+  EXPECT_EQ(Save().CurPower, 400);
+  EXPECT_THAT(Read("win_Warning"), testing::HasSubstr("400"));
+  EXPECT_EQ(Phone.Sharing().Opened.size(), 1);
+  EXPECT_EQ(Phone.Sdk().ExitDialogs, 0);
 }
 
 TEST_F(SettingsTest, TheRemoteSwitchesChooseTheEntriesThatLeadOutside) {

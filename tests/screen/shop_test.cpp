@@ -263,6 +263,15 @@ TEST_F(ShopTest, ADoubleTapBuysAProjectOnceAndNotTheNextInItsPlace) {
   EXPECT_EQ(finger.Get<ui::List>("list_Plans").Count(), 1);
 }
 
+TEST_F(ShopTest, ADoubleTapBuildsAFacilityTwice) {
+  const Item_Project& array = State().FacilityAt(Facility::SolarArray);
+  ui::Widget& buy = OpenFacility(array.ID);
+  GiveEnergy(1e6);
+  const int count = array.CurCount;
+  finger.DoubleTapAt(buy.GetStage().ScreenCentre(buy));
+  EXPECT_EQ(array.CurCount, count + 2);
+}
+
 TEST_F(ShopTest, ABigChoiceCallsThePlayerBackWhenItsWaitIsOver) {
   constexpr int kFirstSymbiosis = 8;
   ui::Widget& buy = OpenProject(kFirstSymbiosis);

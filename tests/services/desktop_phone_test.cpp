@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "engine/ui/main_stage.h"
 #include "engine/ui/widgets.h"
 #include "foundation/audio_manager.h"
 #include "foundation/util.h"
@@ -54,6 +55,16 @@ class DesktopPhoneThreads : public ServicesTest {
     Step(0.05);
   }
 
+  // As the desktop sends it: to the sheet that is up, or else to the game. Then as long as a quick double
+  // tap leaves between its taps.
+  void Tap(engine::Vec2 pixel) {
+    for (const Input::Type kind : {Input::Type::PointerDown, Input::Type::PointerUp}) {
+      const Input input{.Kind = kind, .Position = pixel};
+      Overlay().IsUp() ? Overlay().Feed(input) : engine::Current().Post(input);
+    }
+    Step(0.08);
+  }
+
   static platform::Overlay& Overlay() { return engine::Current().Use<platform::Overlay>(); }
   static engine::ui::Container& View() {
     return Overlay().GetStage().Root().ChildAt<engine::ui::Container>(0);
@@ -77,6 +88,35 @@ TEST_F(DesktopPhoneThreads, TheExitDialogQuitsOnlyWhenToldTo) {
   Escape();
   Press("btn_Yes");
   EXPECT_TRUE(engine::Current().IsQuitting());
+}
+
+TEST_F(DesktopPhoneThreads, ADoubleTapNeitherLeavesNorAsksAgainThroughTheExitDialog) {
+  // Over the game, an entry that asks whether to leave, as the last of the settings does.
+  engine::ui::Stage& game = engine::ui::TheStage();
+  auto& entry = game.Root().Add(std::make_unique<engine::ui::Button>(game));
+  int asked = 0;
+  entry.OnClick = [&](engine::ui::Widget&) {
+    ++asked;
+    QuilletManager::Instance().DoExitGame();
+  };
+  Tap(game.ScreenCentre(entry));
+  ASSERT_TRUE(Overlay().IsUp());
+  const engine::Vec2 leave = Overlay().GetStage().ScreenCentre(View().Child("btn_Yes"));
+  const engine::Vec2 stay = Overlay().GetStage().ScreenCentre(View().Child("btn_No"));
+  Press("btn_No");
+
+  Step(0.3);
+  Tap(leave);
+  Tap(leave);
+  EXPECT_FALSE(engine::Current().IsQuitting());
+  Step(0.3);
+  Tap(stay);
+  Tap(stay);
+  EXPECT_FALSE(Overlay().IsUp());
+  EXPECT_EQ(asked, 2);
+  Step(0.3);
+  Tap(stay);
+  EXPECT_EQ(asked, 3) << "the game answers as soon as the dialog has gone";
 }
 
 TEST_F(DesktopPhoneThreads, TheExitAnswerArrivesOnTheMainThread) {

@@ -92,6 +92,11 @@ Vec2 Finger::Aim(Widget& widget) const {
                    (instead ? instead->Path() : "nothing"));
 }
 
+void Finger::Press(Widget& widget) {
+  WaitUntil([] { return !ui::TheStage().HoldsPresses(); }, 1);
+  PressAt(Aim(widget));
+}
+
 void Finger::PressAt(Vec2 pixel) {
   Post(Event::PointerDown, pixel);
   frame_();
@@ -104,6 +109,15 @@ void Finger::QueueTap(Widget& widget) {
   const Vec2 pixel = Aim(widget);
   Post(Event::PointerDown, pixel);
   Post(Event::PointerUp, pixel);
+}
+
+void Finger::DoubleTapAt(Vec2 pixel) {
+  constexpr float kBetweenTaps = 0.08f;
+  for (int tap = 0; tap < 2; ++tap) {
+    Post(Event::PointerDown, pixel);
+    Post(Event::PointerUp, pixel);
+    Wait(kBetweenTaps);
+  }
 }
 
 void Finger::Hold(Widget& widget, float seconds) {

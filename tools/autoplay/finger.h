@@ -39,12 +39,15 @@ class Finger {
   // The guide overlay that dims the screen now, if any.
   engine::ui::Spotlight* ActiveGuide() const;
 
-  // Down in one frame, up in the next, and one more frame for the result to be drawn.
+  // Once what it aims at has stood still long enough to take a press: down in one frame, up in the next,
+  // and one more frame for the result to be drawn.
   void Press(std::string_view path) { Press(Require(path)); }
-  void Press(Widget& widget) { PressAt(Aim(widget)); }
+  void Press(Widget& widget);
   void PressAt(engine::Vec2 pixel);
   // Posts a whole tap for the next frame without running it, so that several can land in one frame.
   void QueueTap(Widget& widget);
+  // Two quick taps on one place, as many players tap on a pad or a phone.
+  void DoubleTapAt(engine::Vec2 pixel);
   void Hold(Widget& widget, float seconds);
   // Drags from the widget's middle by a distance in design units, rests, and lets go.
   void Swipe(Widget& widget, engine::Vec2 by);

@@ -24,6 +24,8 @@ void Overlay::Show(std::unique_ptr<Sheet> sheet, const Translator& text) {
   sheet->Fill(*view, text);
   pile_.push_back({std::move(sheet), view.get()});
   stage_->Root().Add(std::move(view));
+  // Like any window, a sheet that comes or goes takes the rest of the tap that brought or ended it.
+  stage_->HoldPresses();
 }
 
 bool Overlay::SendsGameToBackground() const {
@@ -46,6 +48,7 @@ void Overlay::Update(float seconds) {
   if (top.Shown->IsClosed()) {
     stage_->Root().Remove(*top.View);
     pile_.pop_back();
+    (IsUp() ? *stage_ : engine::ui::TheStage()).HoldPresses();
   }
   stage_->SetScreenSize(engine::Machine().Screen.Size());
   stage_->Update(seconds);
