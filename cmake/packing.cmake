@@ -55,6 +55,46 @@ function(velmora_add_to bundle)
   endforeach()
 endfunction()
 
+# velmora_add_traditional(<bundle> FROM <folder> UNDER <prefix> FILES <pattern>... [ALSO <pattern>...]
+#                         WORDS <exceptions> TOOL <converter> AS <extension> [WITH <option>])
+# The drawings again with their Chinese words in traditional script (and the files that they include, so
+# that they find them), each run through the converter as in velmora_add_to and joined under <prefix>/.
+# WORDS is the list of words that the conversion gets wrong.
+function(velmora_add_traditional bundle)
+  cmake_parse_arguments(add "" "FROM;UNDER;WORDS;TOOL;AS;WITH" "FILES;ALSO" ${ARGN})
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${add_FROM})
+  set(converted ${CMAKE_CURRENT_BINARY_DIR}/${bundle}.${add_UNDER})
+  list(TRANSFORM add_FILES PREPEND ${folder}/)
+  list(TRANSFORM add_ALSO PREPEND ${folder}/)
+  file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE ${folder} ${add_FILES})
+  file(GLOB_RECURSE included_names CONFIGURE_DEPENDS RELATIVE ${folder} ${add_ALSO})
+  set(included)
+  foreach(name IN LISTS names included_names)
+    cmake_path(GET name PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${converted}/${parent})
+    add_custom_command(OUTPUT ${converted}/${name}
+      COMMAND pack_assets traditional ${converted}/${name} ${folder}/${name} ${add_WORDS}
+      DEPENDS pack_assets ${folder}/${name} ${add_WORDS}
+      COMMENT "Writing ${name} in traditional Chinese" VERBATIM)
+    if(name IN_LIST included_names)
+      list(APPEND included ${converted}/${name})
+    endif()
+  endforeach()
+  foreach(name IN LISTS names)
+    cmake_path(REPLACE_EXTENSION name LAST_ONLY ${add_AS} OUTPUT_VARIABLE entry)
+    set(entry ${add_UNDER}/${entry})
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${bundle}/${entry})
+    cmake_path(GET file PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${parent})
+    add_custom_command(OUTPUT ${file}
+      COMMAND ${add_TOOL} ${converted}/${name} ${file} ${add_WITH}
+      DEPENDS ${add_TOOL} ${converted}/${name} ${included}
+      COMMENT "Making ${bundle}/${entry}" VERBATIM)
+    set_property(DIRECTORY APPEND PROPERTY FILES_OF_${bundle} ${file})
+    set_property(DIRECTORY APPEND PROPERTY ENTRIES_OF_${bundle} ${entry} ${file})
+  endforeach()
+endfunction()
+
 # Packs the bundles and their index, and makes the target `assets` of everything packed.
 function(velmora_finish_assets)
   foreach(bundle IN LISTS ARGN)

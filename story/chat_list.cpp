@@ -64,6 +64,27 @@ std::ptrdiff_t Insert(ChatList& chat, ItemInfoBase& record, std::ptrdiff_t from 
   return position;
 }
 
+// A line of the table that continues a speaker's run (so shows no portrait or name) only while the record
+// before it is that speaker's line. A notice, an answer or the offline line can come between them at any
+// time, and then the line starts a run of its own.
+template <class Line>
+void MarkRunStart(Line& line, const ItemInfoBase* before) {
+  const ChatItemData& row = RowAt<ChatItemData>(line.ID);
+  const auto* same_kind = before ? before->As<Line>() : nullptr;
+  line.IsFirst = row.IsFirst || !same_kind || same_kind->BarURL != line.BarURL;
+  if (line.IsFirst) line.IconURL = row.IconURL;
+}
+
+void MarkRunStarts(const ChatList& chat, const std::vector<std::unique_ptr<ItemInfoBase>>& rows) {
+  const ItemInfoBase* before = nullptr;
+  for (ItemInfoBase* record : chat) {
+    const bool is_row = record->ID >= 0 && record->ID < std::ssize(rows) && rows[record->ID].get() == record;
+    if (auto* crew = is_row ? record->As<Item_NpcImport>() : nullptr) MarkRunStart(*crew, before);
+    if (auto* player = is_row ? record->As<Item_PlayerImport>() : nullptr) MarkRunStart(*player, before);
+    before = record;
+  }
+}
+
 }  // namespace
 
 void DataManager::InitAllChatItem() {
@@ -145,6 +166,7 @@ void DataManager::RefreshCurChatItem() {
   }
   NeedRefresh_Chat = false;
   if (!changed) return;
+  MarkRunStarts(CurChatItemInfo, AllChatItemInfo);
   Panel().RefreshChatList();
   Panel().SetListBottom(false);
 }

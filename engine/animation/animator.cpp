@@ -58,12 +58,14 @@ void Animator::WhenEnabled() {
   for (Layer& layer : layers_) layer.Entered = nullptr;
   jump_ = !replay_;
   busy_ = true;
+  posed_ = false;
   Current().Use<Animators>().running_.push_back(this);
 }
 
 void Animator::WhenDisabled() { std::erase(Current().Use<Animators>().running_, this); }
 
 void Animator::Advance(float seconds) {
+  posed_ = true;
   if (!busy_) return;
   if (std::exchange(jump_, false)) seconds = std::numeric_limits<float>::infinity();
   busy_ = false;
@@ -102,9 +104,15 @@ bool Animator::Advance(Layer& layer, float seconds) const {
 }
 
 void Animators::Step(Phase phase) {
-  if (phase != Phase::Animation) return;
+  if (phase != Phase::Animation && phase != Phase::EndOfFrame) return;
   // By index, because an animator may switch others on and off.
-  for (std::size_t i = 0; i < running_.size(); ++i) running_[i]->Advance(FrameSeconds());
+  for (std::size_t i = 0; i < running_.size(); ++i) {
+    if (phase == Phase::Animation) {
+      running_[i]->Advance(FrameSeconds());
+    } else if (!running_[i]->posed_) {
+      running_[i]->Advance(0);
+    }
+  }
 }
 
 }  // namespace engine

@@ -13,7 +13,8 @@
 //   </Animator>
 //
 // An animator that begins to run jumps to the end of its states, unless it has Replay="true". Parameters
-// keep their values while it does not run.
+// keep their values while it does not run. One switched on after the frame's animation takes its first
+// pose at the end of the frame, so that it is never drawn as it was left.
 #pragma once
 
 #include <cstdint>
@@ -73,7 +74,7 @@ class Animator : public Component {
   std::vector<std::string> parameters_;
   std::vector<Layer> layers_;
   Flags flags_ = 0;
-  bool replay_ = false, jump_ = false, busy_ = false;
+  bool replay_ = false, jump_ = false, busy_ = false, posed_ = false;
 };
 
 class Animators : public System {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "foundation/language.h"
 
 namespace velmora {
 namespace {
@@ -15,6 +16,10 @@ constexpr int kShotHeight = 680;
 
 // The band's middle lies this far up the screen.
 constexpr float kBandCentre = 0.55f;
+
+// The pictures carry their words in English and in Chinese. For a reader of traditional Chinese each is drawn
+// again with its Chinese in that script, under the same name in this folder.
+constexpr std::string_view kTraditionalFolder = "zh_TW/";
 
 // In this file rows count from the bottom.
 std::size_t Offset(const Picture& picture, int column, int row) {
@@ -60,8 +65,10 @@ void Paste(const Picture& piece, int left, int bottom, Picture& card) {
 // Read past the asset cache, so that the pixels are freed once they are shared.
 std::optional<Picture> LoadSharePicture(const std::string& path) {
   const engine::Bundle& bundle = engine::Current().Use<engine::Assets>().Open("resources");
-  if (!bundle.Contains(path + ".png")) return std::nullopt;
-  return Picture::FromPng(bundle.Read(path + ".png").Bytes);
+  std::string file = path + ".png";
+  if (MultiLanguageCtrl::Instance().Sys_Language() == PlatLanguage::zh_TW) file.insert(0, kTraditionalFolder);
+  if (!bundle.Contains(file)) return std::nullopt;
+  return Picture::FromPng(bundle.Read(file).Bytes);
 }
 
 std::optional<Picture> MakeShareCard(int star, const Picture& screen) {

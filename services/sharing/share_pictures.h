@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-// By a path such as "Share/Person_3". Nothing when there is no such picture.
+// By a path such as "Share/Person_3", in the current language's script. Nothing when there is no such
+// picture.
 std::optional<engine::Picture> LoadSharePicture(const std::string& path);
 
 // The postcard from a star: its frame and words around a band of `screen`. Nothing when one of its

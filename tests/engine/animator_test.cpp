@@ -6,6 +6,15 @@
 namespace engine {
 namespace {
 
+// Switches nodes on after the frame's animation, as the interface does.
+struct LateSwitch : Component {
+  explicit LateSwitch(std::vector<Node*> nodes) : Nodes(std::move(nodes)) {}
+  void AfterFrame() override {
+    for (Node* node : Nodes) node->SetActive(true);
+  }
+  std::vector<Node*> Nodes;
+};
+
 class AnimatorTest : public EngineTest {
  protected:
   AnimatorTest() { RegisterEngineComponents(); }
@@ -49,6 +58,21 @@ TEST_F(AnimatorTest, OneThatBeginsToRunJumpsToTheEndUnlessItReplays) {
   Frame();
   EXPECT_EQ(jumping.LocalPosition().y, 4);
   EXPECT_LT(replaying.LocalPosition().y, 0.1);
+}
+
+TEST_F(AnimatorTest, OneSwitchedOnLateInAFrameIsPosedBeforeTheFrameIsDrawn) {
+  Node& jumping = BuildDoor();
+  Node& replaying = BuildDoor(R"(Replay="true")");
+  jumping.Require<Animator>().SetBool("Open", true);
+  for (Node* door : {&jumping, &replaying}) {
+    door->SetActive(false);
+    door->SetLocalPosition({0, 7, 0});
+  }
+  Frame();
+  SceneRoot().AddChild("switch").Add<LateSwitch>(std::vector{&jumping, &replaying});
+  Frame();
+  EXPECT_EQ(jumping.LocalPosition().y, 4);
+  EXPECT_EQ(replaying.LocalPosition().y, 0);
 }
 
 }  // namespace

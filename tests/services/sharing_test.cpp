@@ -170,5 +170,34 @@ TEST_F(Sharing, EveryStarEndingAndChildHasAPictureOfItsOwn) {
   EXPECT_EQ(different.size(), 25u);
 }
 
+// Every picture bears its words in English and in Chinese; the Chinese is in the player's own script.
+TEST_F(Sharing, EachPictureIsInThePlayersScript) {
+  Start();
+  const auto every_picture = [&] {
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (int star = 1; star <= 10; ++star) {
+      pictures.push_back(MakeShareCard(star, NumberedScreen(9, 16)).value().Pixels);
+    }
+    for (int ending = 0; ending < 5; ++ending) {
+      State().CurEndCreditIndex = ending;
+      Share(ShareType::IMG);
+      pictures.push_back(Shared().Pixels);
+    }
+    for (const auto& child : State().AllCollectItemInfo) {
+      pictures.push_back(LoadSharePicture("Share/Person_" + std::to_string(child.ID)).value().Pixels);
+    }
+    return pictures;
+  };
+  std::vector<std::vector<std::vector<std::uint8_t>>> by_language;
+  for (const int language : {0, 1, 2}) {
+    State().ChangeLanguage(language, false);
+    by_language.push_back(every_picture());
+  }
+  EXPECT_TRUE(by_language[2] == by_language[0]);
+  for (std::size_t picture = 0; picture < by_language[0].size(); ++picture) {
+    EXPECT_FALSE(by_language[1][picture] == by_language[0][picture]) << "picture " << picture;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -106,6 +106,23 @@ TEST_F(Chat, SystemLinesKeepTheirPlaceAndWinTheTicker) {
   EXPECT_THAT(Listed(), ElementsAre(46, 48, 50));
 }
 
+TEST_F(Chat, ALineAfterANoticeShowsItsSpeakerAgain) {
+  const auto line = [](int row) { return Game().AllChatItemInfo[row]->As<Item_NpcImport>(); };
+  Data().ChatPageDelay = 2;
+  Game().ShowChatItem(31, true);
+  Play(2.5);
+  Game().AddChatImport("tx_Upgrade_27_Text", ItemType::Item_SystemImport);
+  Play(2);
+  ASSERT_THAT(Listed(), ElementsAre(31, 32, 32, 33));
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "reopened" : "as it came");
+    EXPECT_FALSE(line(32)->IsFirst);
+    EXPECT_TRUE(line(33)->IsFirst);
+    EXPECT_EQ(line(33)->IconURL, "ui://portrait/ronke");
+    SaveAndReopen();
+  }
+}
+
 TEST_F(Chat, AFoldedTextTogglesRemembersRevertsAndClosesOnReopening) {
   Game().ShowChatItem(2580, true);
   const auto toggle = [&] {

@@ -65,6 +65,9 @@ TEST(Packer, ConvertsToTraditionalChineseWithExceptions) {
   const Table table = LanguageTable({&source, 1}, "# note\n设置\t設定\n");
   EXPECT_EQ(table.Rows[0][2], "飛船的設定與頭髮");
   EXPECT_EQ(table.Rows[1][2], "自選");
+  EXPECT_EQ(TraditionalDrawing(R"(<text style="font-family: 'Noto Sans CJK SC'">Pilot 长明火，设置</text>)",
+                               "设置\t設定"),
+            R"(<text style="font-family: 'Noto Sans CJK TC'">Pilot 長明火，設定</text>)");
 }
 
 }  // namespace

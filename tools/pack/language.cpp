@@ -1,6 +1,5 @@
 #include "tools/pack/language.h"
 
-#include <SimpleConverter.hpp>
 #include <map>
 
 #include "engine/assets/element.h"
@@ -9,32 +8,28 @@
 namespace pack {
 namespace {
 
-class Traditional {
- public:
-  explicit Traditional(std::string_view exceptions) {
-    for (const std::string_view line : engine::SplitList(exceptions, '\n')) {
-      if (line.starts_with('#')) continue;
-      const auto words = engine::SplitList(line, '\t');
-      if (words.size() != 2) throw std::runtime_error("not a pair of words: " + std::string(line));
-      exceptions_.emplace_back(words[0], words[1]);
-    }
-  }
-
-  std::string From(std::string_view simplified) const {
-    for (const auto& [word, replacement] : exceptions_) {
-      if (const auto at = simplified.find(word); at != simplified.npos) {
-        return From(simplified.substr(0, at)) + replacement + From(simplified.substr(at + word.size()));
-      }
-    }
-    return converter_.Convert(std::string(simplified));
-  }
-
- private:
-  opencc::SimpleConverter converter_{"s2tw.json"};
-  std::vector<std::pair<std::string, std::string>> exceptions_;
-};
+// The simplified face of a type and the traditional one of the same family.
+constexpr std::string_view kSimplifiedFace = "CJK SC", kTraditionalFace = "CJK TC";
 
 }  // namespace
+
+Traditional::Traditional(std::string_view exceptions) {
+  for (const std::string_view line : engine::SplitList(exceptions, '\n')) {
+    if (line.starts_with('#')) continue;
+    const auto words = engine::SplitList(line, '\t');
+    if (words.size() != 2) throw std::runtime_error("not a pair of words: " + std::string(line));
+    exceptions_.emplace_back(words[0], words[1]);
+  }
+}
+
+std::string Traditional::From(std::string_view simplified) const {
+  for (const auto& [word, replacement] : exceptions_) {
+    if (const auto at = simplified.find(word); at != simplified.npos) {
+      return From(simplified.substr(0, at)) + replacement + From(simplified.substr(at + word.size()));
+    }
+  }
+  return converter_.Convert(std::string(simplified));
+}
 
 Table LanguageTable(std::span<const Csv> sources, std::string_view exceptions) {
   const Traditional traditional(exceptions);
@@ -57,6 +52,15 @@ Table LanguageTable(std::span<const Csv> sources, std::string_view exceptions) {
     }
   }
   return table;
+}
+
+std::string TraditionalDrawing(std::string_view drawing, std::string_view exceptions) {
+  std::string converted = Traditional(exceptions).From(drawing);
+  for (auto at = converted.find(kSimplifiedFace); at != converted.npos;
+       at = converted.find(kSimplifiedFace, at)) {
+    converted.replace(at, kSimplifiedFace.size(), kTraditionalFace);
+  }
+  return converted;
 }
 
 }  // namespace pack

@@ -11,12 +11,13 @@ namespace pack {
 namespace {
 
 constexpr const char* kUsage = R"(usage: pack_assets <job> <output> <source>...
-  table     a game table from its CSV
-  config    a table of settings from its CSV
-  chat      the chat table from its chapters
-  language  the language table from traditional.tsv, then the chapters and the other texts
-  bundle    a bundle from pairs of a name and a file
-  index     the bundle index from the bundles)";
+  table        a game table from its CSV
+  config       a table of settings from its CSV
+  chat         the chat table from its chapters
+  language     the language table from traditional.tsv, then the chapters and the other texts
+  traditional  a drawing with its Chinese in traditional script, from the drawing and traditional.tsv
+  bundle       a bundle from pairs of a name and a file
+  index        the bundle index from the bundles)";
 
 using Arguments = std::span<const std::string>;
 
@@ -41,6 +42,10 @@ Table MakeTable(const std::string& job, const std::string& output, Arguments sou
 void Run(const std::string& job, const std::string& output, Arguments sources) {
   platform::DiskFiles disk;
   if (job == "index") return WriteBundle(output, std::vector{IndexOf(sources)});
+  if (job == "traditional") {
+    if (sources.size() != 2) throw std::runtime_error(kUsage);
+    return disk.Replace(output, TraditionalDrawing(disk.Read(sources[0]), disk.Read(sources[1])));
+  }
   if (job != "bundle") return disk.Replace(output, Encode(MakeTable(job, output, sources)));
   std::vector<engine::AssetFile> assets;
   for (; sources.size() >= 2; sources = sources.subspan(2)) {

@@ -4,8 +4,11 @@ VARYING vec4 v_lit;   // And the pattern's u.
 VARYING vec4 v_glow;  // And its v.
 flat VARYING float v_pattern;
 uniform vec3 _Color, _EdgeColor, u_power;
-uniform float _intensity, _Girth;
+uniform float _intensity, _Girth, _Gather;
 uniform mediump sampler2DArray u_patterns;
+#ifdef DISSOLVING
+VARYING float v_outward;  // From the middle of the mesh, in _Gather.
+#endif
 
 #ifdef VERTEX
 void main() {
@@ -37,6 +40,9 @@ void main() {
   v_lit = vec4(a_color.rgb * _Color * light * open + mirrored * open * (0.15 + a_color.a) * 0.8 + heat, a_uv.x);
   v_glow = vec4(Burn(a_glow.rgb * mix(vec3(1.0), u_power, a_glow.a) * _intensity / 3.0), a_uv.y);
   v_pattern = a_normal.w * 127.0;
+#ifdef DISSOLVING
+  v_outward = _Gather > 0.0 ? length(a_position) / _Gather : 0.0;
+#endif
   gl_Position = u_to_clip * place;
 }
 #else
@@ -44,7 +50,9 @@ void main() {
   vec3 pattern = texture(u_patterns, vec3(v_lit.w, v_glow.w, v_pattern)).rgb;
   vec3 color = v_lit.rgb * pattern.r + v_glow.rgb * pattern.g;
 #ifdef DISSOLVING
-  float lead = u_presence * 1.25 - pattern.b;
+  // Gathering, it grows out from its middle behind a front that the pattern frays.
+  float order = _Gather > 0.0 ? mix(pattern.b, v_outward, 0.8) : pattern.b;
+  float lead = u_presence * 1.25 - order;
   if (lead < 0.0) discard;
   color = mix(_EdgeColor, color, Saturate(lead * 4.0));
 #endif
