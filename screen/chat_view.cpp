@@ -70,10 +70,17 @@ void ChatView::Update() {
   was_at_end_ = false;
   if (!DataInstance.IsReceiveNews) {
     was_at_end_ = List_DialogBox.IsAtEnd();
-    if (was_at_end_) Btn_Bottom.SetVisible(false);
+    if (was_at_end_) ShowBottomBtn(false);
   } else if (LastChatIndex != DataInstance.CurChatItemInfo.size() && !List_DialogBox.IsAtEnd()) {
-    Btn_Bottom.SetVisible(true);
+    ShowBottomBtn(true);
   }
+}
+
+void ChatView::ShowBottomBtn(bool is_show) {
+  Btn_Bottom.SetVisible(is_show);
+  ui::Rect padding = list_padding_;
+  if (is_show) padding.Max.y -= bottom_btn_height_;
+  List_DialogBox.SetPadding(padding);
 }
 
 void ChatView::RefreshChatList() { RefreshVirtualList(List_DialogBox, DataInstance.CurChatItemInfo); }
@@ -91,7 +98,7 @@ void ChatView::SetListBottom(bool is_right_now) {
   if (IsBottom || (was_at_end_ && !unfolded)) {
     List_DialogBox.ScrollSteps(kFollowSteps);
   } else if (!unfolded) {
-    Btn_Bottom.SetVisible(true);
+    ShowBottomBtn(true);
   }
 }
 

@@ -25,13 +25,19 @@ class ChatView : public View {
   void SetListChatItemRes(int index, ui::Container& item);
   void DrawCrewLine(const Item_NpcImport& line, ui::Container& item);
   void BottomBtnClick() { List_DialogBox.ScrollToEnd(true); }
+  // The button takes the foot of the list's view while it shows, and the end of the list comes up by as much.
+  // So the list reaches no further than it would without it, and nothing moves when the button comes or goes.
+  void ShowBottomBtn(bool is_show);
   // Both run the story's action for this line: a choice, or the unfolding of the text below it.
   void ChatBtnClick(int index);
   void OnUnfoldContext(int index);
 
   ui::List& List_DialogBox = Page_Title.Child<ui::List>("list_Dialogbox");
-  ui::Button& Btn_Bottom = CMP.Child<ui::Button>("btn_Bottom");
+  ui::Button& Btn_Bottom = Page_Title.Child<ui::Button>("btn_Bottom");
   ui::Transition& Trs_TitlePop = CMP.GetTransition("trs_TitlePop");
+
+  const ui::Rect list_padding_ = List_DialogBox.Padding();
+  const float bottom_btn_height_ = Btn_Bottom.Size().y;
 
   bool IsBottom = true;
   bool was_at_end_ = false;       // Before this frame's new lines.

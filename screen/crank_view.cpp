@@ -24,6 +24,7 @@ constexpr float kLastTurns = 42;
 
 CrankView::CrankView(MainViews& views) : View(views) {
   OnClick(Btn_Center, [this] { CenterBtnClick(); });
+  Trs_BtnPop.SetHook(kBack, [this] { Btn_Center.SetTouchable(true); });
   Btn_Center.OnPress = [this](ui::Widget&) { CenterBtnTouchBegin(); };
   Btn_Center.OnRelease = [this](ui::Widget&) { CenterBtnTouchEnd(); };
   views.Captions.Bind([this] { WriteKeepTapping(); });
@@ -48,7 +49,10 @@ void CrankView::Update() {
   CountLastTurns(kStandProject, kStandRow);
 }
 
+// The crank can be pressed only once it has come in whole, and not while it goes. So the overlay that points
+// at it waits until then, and never asks for a tap of a crank that is still growing or already shrinking.
 void CrankView::ShowBtn(bool is_show) {
+  Btn_Center.SetTouchable(false);
   if (is_show) {
     PlayTrs(Trs_BtnPop, Trs_BtnPush);
   } else {

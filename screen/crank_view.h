@@ -34,7 +34,7 @@ class CrankView : public View {
   void CountLastTurns(int project, int chat_row);
 
   ui::Button& Btn_Center = CMP.Child<ui::Button>("btn_Main");
-  ui::Widget& Img_TipClickBtn = CMP.Child("img_TipClickBtn");
+  ui::Widget& Img_TipClickBtn = Btn_Center.Child("img_TipClickBtn");
   ui::Text& Txt_TipKeepTap = CMP.Child<ui::Text>("tip_KeepTap");
   ui::ProgressBar& Progress_AssemblyLeft = CMP.Child<ui::ProgressBar>("Progress_AssemblyLeft");
   ui::ProgressBar& Progress_AssemblyRight = CMP.Child<ui::ProgressBar>("Progress_AssemblyRight");

@@ -91,6 +91,12 @@ void Container::SetTitle(std::string_view title) { CaptionOf(*this).SetText(titl
 void Container::SetTitleColor(Color color) { CaptionOf(*this).SetColor(color); }
 void Container::SetIcon(std::string_view url) { Child<Image>("icon").SetSource(url); }
 
+void Container::SetPadding(const Rect& padding) {
+  if (padding == padding_) return;
+  padding_ = padding;
+  InvalidateLayout();
+}
+
 Widget& Container::Add(std::unique_ptr<Widget> child) {
   child->parent_ = this;
   Widget& added = *children_.emplace_back(std::move(child));

@@ -45,6 +45,10 @@ class Container : public Widget {
   Widget& Add(std::unique_ptr<Widget> child);
   std::unique_ptr<Widget> Remove(Widget& child);
 
+  // Replaces the layout's room between the box and its children.
+  const Rect& Padding() const { return padding_; }
+  void SetPadding(const Rect& padding);
+
   Container* AsContainer() override { return this; }
   bool IsGroup() const { return group_; }
   // The id of the layout it was made from, such as "ui://row/plan"; empty for one written in place.

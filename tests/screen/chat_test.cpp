@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/main_stage.h"
 #include "tests/screen/screen_test.h"
 
 namespace velmora {
@@ -120,6 +121,102 @@ TEST_F(ChatTest, TheWayToTheNewestLineHidesNoLine) {
   const ui::Rect shared = finger.Get("btn_Bottom").Bounds().Within(Chat().Bounds());
   EXPECT_TRUE(shared.IsEmpty()) << "the button lies over the chat";
 }
+
+// The chat's way to its newest line, at the sizes of a phone, a small phone and a desktop window, in each
+// language: once the opening has turned to the ship and the crank's caption is showing, and later on.
+class NewestLineTest : public ChatTest,
+                       public testing::WithParamInterface<std::tuple<glm::ivec2, engine::SystemLanguage>> {
+ protected:
+  void SetUp() override {
+    Screen.Pixels = std::get<0>(GetParam());
+    Device.Language = std::get<1>(GetParam());
+  }
+
+  void ExpectTheWayIsTheChatsOwnAndHidesNothing(const std::string& when) {
+    ASSERT_TRUE(finger.Sees("btn_Bottom")) << when;
+    ui::Widget& way = finger.Get("btn_Bottom");
+    const ui::Rect page = finger.Get<ui::Pager>("list_Page").ChildAt(kChat).Bounds();
+    EXPECT_EQ(way.Bounds().Within(page), way.Bounds()) << when << ": it lies outside the chat page";
+    EXPECT_TRUE(way.Bounds().Within(Chat().Bounds()).IsEmpty()) << when << ": it lies over the chat";
+    for (const ui::Widget* other : Beneath(way)) ADD_FAILURE() << when << ": it lies over " << other->Path();
+  }
+
+ private:
+  // The words and the controls that the widget hides.
+  std::vector<ui::Widget*> Beneath(ui::Widget& widget) {
+    std::vector<ui::Widget*> found = finger.Pressable();
+    Gather(ui::TheStage().Root(), found);
+    std::erase_if(found, [&](ui::Widget* other) {
+      return other->IsWithin(widget) || widget.IsWithin(*other) ||
+             other->BoundsInView().Within(widget.Bounds()).IsEmpty();
+    });
+    return found;
+  }
+  static void Gather(ui::Container& parent, std::vector<ui::Widget*>& texts) {
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+      ui::Widget& child = parent.ChildAt(i);
+      if (!child.IsVisible() || child.Alpha() == 0) continue;
+      if (const auto* text = dynamic_cast<ui::Text*>(&child); text && !text->GetText().empty())
+        texts.push_back(&child);
+      if (ui::Container* inner = child.AsContainer()) Gather(*inner, texts);
+    }
+  }
+};
+
+TEST_P(NewestLineTest, TheWayToTheNewestLineIsTheChatsOwnAndHidesNothing) {
+  Begin();
+  ASSERT_TRUE(finger.WaitUntil([] { return Save().CurChatIndex >= 3; }, 30));
+  Run(0.6);
+  Press("btn_Main");
+  ASSERT_TRUE(finger.WaitUntil([] { return State().CurPageIndex == kShip; }, 5));
+  const std::size_t left_at = State().CurChatItemInfo.size();
+  for (int tap = 0; tap < 60 && State().CurChatItemInfo.size() < left_at + 4; ++tap) Press("btn_Main");
+  TurnTo(kChat);
+  ASSERT_TRUE(finger.Sees("tip_KeepTap"));
+  ExpectTheWayIsTheChatsOwnAndHidesNothing("in the opening");
+
+  BeginVoyage();
+  Tell(124, 150);
+  TurnTo(kShip);
+  Tell(159, 166);
+  TurnTo(kChat);
+  ExpectTheWayIsTheChatsOwnAndHidesNothing("later");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NewestLineTest,
+                         testing::Combine(testing::Values(glm::ivec2{540, 960}, glm::ivec2{382, 678},
+                                                          glm::ivec2{1000, 800}),
+                                          testing::Values(engine::SystemLanguage::ChineseSimplified,
+                                                          engine::SystemLanguage::ChineseTraditional,
+                                                          engine::SystemLanguage::Other)));
+
+// The button takes room from the foot of the list, and gives it back at the end, where the reader goes by a
+// press of it or by the wheel.
+class GoingDownTest : public ChatTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GoingDownTest, TheLinesStayWhereTheyAreWhenTheWayToTheNewestLineGoes) {
+  BeginVoyage();
+  Tell(124, 150);
+  TurnTo(kShip);
+  Tell(159, 166);
+  TurnTo(kChat);
+  ASSERT_TRUE(finger.Sees("btn_Bottom"));
+  if (GetParam()) {
+    finger.Press("btn_Bottom");
+  } else {
+    finger.ScrollToRow(Chat(), Chat().Count() - 1);
+  }
+  float before = Chat().ScrollPosition();
+  for (int frame = 0; frame < 180 && finger.Sees("btn_Bottom"); ++frame) {
+    before = Chat().ScrollPosition();
+    Frame();
+  }
+  ASSERT_FALSE(finger.Sees("btn_Bottom"));
+  EXPECT_TRUE(Chat().IsAtEnd());
+  EXPECT_NEAR(Chat().ScrollPosition(), before, 0.5f) << "the lines move as the button goes";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheButtonAndByTheWheel, GoingDownTest, testing::Bool());
 
 TEST_F(ChatTest, NewsReachesTheOtherPagesAndLeadsBack) {
   BeginVoyage();

@@ -70,6 +70,25 @@ TEST_F(GuideTest, TheIntroRepeatsUntilTheCrankIsTurned) {
   EXPECT_TRUE(finger.WaitUntil([] { return State().CurPageIndex == kShip; }, 5));
 }
 
+// Each round of the opening takes the crank away and brings it back. The overlay asks for a tap only of the
+// whole crank, and the ring around the crank never stays behind without it.
+TEST_F(GuideTest, TheCrankIsWholeWheneverATapIsAskedFor) {
+  Begin();
+  ASSERT_TRUE(finger.WaitUntil([&] { return Guide() == "tipmask_1"; }, 10));
+  bool went = false, back = false;
+  for (int frame = 0; frame < 30 * 45 && !back; ++frame) {
+    Frame();
+    ui::Widget& crank = finger.Get<ui::Container>("dock").Child("btn_Main");
+    went = went || !crank.IsShown();
+    back = went && Guide() == "tipmask_1";
+    EXPECT_TRUE(crank.IsShown() || !finger.Sees("img_TipClickBtn")) << "a ring without a crank at " << frame;
+    if (Guide() != "tipmask_1") continue;
+    EXPECT_EQ(crank.GetPose().Scale, 1) << frame;
+    EXPECT_EQ(crank.Alpha(), 1) << frame;
+  }
+  EXPECT_TRUE(back) << "the opening goes round";
+}
+
 TEST_F(GuideTest, LeadsANewPlayerToTheFirstBoost) {
   Begin();
   ASSERT_TRUE(PlayUntil(BoostWasTaken));
