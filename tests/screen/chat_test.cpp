@@ -27,6 +27,15 @@ class ChatTest : public ScreenTest {
     ASSERT_TRUE(finger.WaitUntil([to] { return Save().CurChatIndex == to; }, 60));
     Run(0.7);
   }
+
+  // The reader turns to the ship while the chat goes on, and comes back to lines below the view.
+  void ComeBackToNewLines() {
+    BeginVoyage();
+    Tell(124, 150);
+    TurnTo(kShip);
+    Tell(159, 166);
+    TurnTo(kChat);
+  }
 };
 
 TEST_F(ChatTest, AChoiceIsAnsweredOnceHoweverFastItIsTapped) {
@@ -112,11 +121,7 @@ TEST_F(ChatTest, FollowsAScreenfulThatArrivesAtOnce) {
 }
 
 TEST_F(ChatTest, TheWayToTheNewestLineHidesNoLine) {
-  BeginVoyage();
-  Tell(124, 150);
-  TurnTo(kShip);
-  Tell(159, 166);
-  TurnTo(kChat);
+  ComeBackToNewLines();
   ASSERT_TRUE(finger.Sees("btn_Bottom"));
   const ui::Rect shared = finger.Get("btn_Bottom").Bounds().Within(Chat().Bounds());
   EXPECT_TRUE(shared.IsEmpty()) << "the button lies over the chat";
@@ -175,11 +180,7 @@ TEST_P(NewestLineTest, TheWayToTheNewestLineIsTheChatsOwnAndHidesNothing) {
   ASSERT_TRUE(finger.Sees("tip_KeepTap"));
   ExpectTheWayIsTheChatsOwnAndHidesNothing("in the opening");
 
-  BeginVoyage();
-  Tell(124, 150);
-  TurnTo(kShip);
-  Tell(159, 166);
-  TurnTo(kChat);
+  ComeBackToNewLines();
   ExpectTheWayIsTheChatsOwnAndHidesNothing("later");
 }
 
@@ -195,11 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, NewestLineTest,
 class GoingDownTest : public ChatTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(GoingDownTest, TheLinesStayWhereTheyAreWhenTheWayToTheNewestLineGoes) {
-  BeginVoyage();
-  Tell(124, 150);
-  TurnTo(kShip);
-  Tell(159, 166);
-  TurnTo(kChat);
+  ComeBackToNewLines();
   ASSERT_TRUE(finger.Sees("btn_Bottom"));
   if (GetParam()) {
     finger.Press("btn_Bottom");
