@@ -62,6 +62,9 @@ class Stage {
   // its place. Whoever opens or closes a window by other means may hold the presses too, for at least as
   // long; a hold is never shortened.
   void HoldPresses(float seconds = 0);
+  // The longest pause between the taps of a quick double tap, as phones count it. Nobody who has seen a
+  // window open means to press it sooner.
+  static constexpr float kRestOfDoubleTap = 0.3f;
   bool HoldsPresses() const { return time_ < held_until_; }
   // Lets go of whatever is held, without a click.
   void CancelPress();

@@ -6,12 +6,6 @@
 #include "engine/ui/text_input.h"
 
 namespace engine::ui {
-namespace {
-
-// The longest pause between the taps of a quick double tap, and no longer than any window takes to open.
-constexpr float kRestOfDoubleTap = 0.2f;
-
-}  // namespace
 
 void Stage::Feed(const InputEvent& event) {
   using enum InputEvent::Type;

@@ -1,6 +1,7 @@
 #include "services/sharing/share_flow.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/main_stage.h"
 #include "foundation/game_manager.h"
 #include "services/sharing/share_pictures.h"
 #include "services/web/net_time.h"
@@ -8,6 +9,8 @@
 
 namespace velmora {
 namespace {
+
+constexpr float kBeforeThePicture = 0.1f;
 
 void ShowInterface(bool shown) { GameManager::Instance().Cam_UI->SetEnabled(shown); }
 
@@ -26,11 +29,14 @@ void ShareFlow::Do_Share(std::function<void()> suc, std::function<void()> cancel
   share_cancel_event_ = std::move(cancel);
   share_type_ = type;
   if (type == ShareType::Screenshot || type == ShareType::ScreemShare) ShowInterface(false);
+  // The sheet opens only once the picture is taken, so until then the share holds the rest of the tap that
+  // asked for it, which would otherwise start a second share from under the vanished interface.
+  engine::ui::TheStage().HoldPresses(kBeforeThePicture);
   engine::StartRoutine(RoutineOwner(), Run());
 }
 
 engine::Routine ShareFlow::Run() {
-  co_await engine::WaitSeconds(0.1f);
+  co_await engine::WaitSeconds(kBeforeThePicture);
   co_await engine::EndOfFrame();
   bool shared = false;
   engine::Guarded([&] { shared = ShareChosenKind(); });

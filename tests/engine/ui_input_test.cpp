@@ -118,7 +118,7 @@ TEST_F(UiInput, APopUpIsPlacedOnTheStageAndAPressElsewhereOnlyClosesIt) {
   Tap({900, 900});
   EXPECT_FALSE(pop->IsVisible());
   Tap({300, 400});  // The rest of a double tap that closed it.
-  Wait(0.2f);
+  Wait(Stage::kRestOfDoubleTap);
   Tap({300, 400});
   EXPECT_EQ(heard, "v^ok v^behind ");
 
@@ -155,25 +155,30 @@ class UiDoubleTap : public UiInput {
     };
     return top;
   }
-  void DoubleTap(Vec2 at) {
+  void DoubleTap(Vec2 at, float pause) {
     Tap(at);
-    Wait(0.05f);
+    Wait(pause);
     Tap(at);
   }
 };
 
-TEST_F(UiDoubleTap, TheSecondTapIsLostOnlyWhereTheFirstOpenedOrClosedSomething) {
+// From the quickest pair of taps to a leisurely one.
+class UiDoubleTapPause : public UiDoubleTap, public testing::WithParamInterface<float> {};
+
+TEST_P(UiDoubleTapPause, TheSecondTapIsLostOnlyWhereTheFirstOpenedOrClosedSomething) {
   Container& top = ShowWindowOverItsOpener(false);
-  DoubleTap({50, 50});
-  DoubleTap({50, 250});
+  DoubleTap({50, 50}, GetParam());
+  DoubleTap({50, 250}, GetParam());
   EXPECT_TRUE(top.Child("window").IsVisible());
-  Wait(0.2f);
-  DoubleTap({50, 250});
+  Wait(Stage::kRestOfDoubleTap);
+  DoubleTap({50, 250}, GetParam());
   EXPECT_FALSE(top.Child("window").IsVisible());
-  Wait(0.2f);
+  Wait(Stage::kRestOfDoubleTap);
   Tap({50, 250});
   EXPECT_EQ(heard, "v^plus v^plus v^open v^shut v^open ");
 }
+
+INSTANTIATE_TEST_SUITE_P(Pauses, UiDoubleTapPause, testing::Values(0.04f, 0.08f, 0.15f, 0.25f));
 
 TEST_F(UiDoubleTap, AWindowHoldsThePressesUntilItsTransitionHasShownIt) {
   ShowWindowOverItsOpener(true);

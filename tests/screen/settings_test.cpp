@@ -203,6 +203,14 @@ TEST_F(SettingsTest, ADoubleTapOnSharePaysOnceAndTheEntryBeneathStaysShut) {
   EXPECT_THAT(Read("win_Warning"), testing::HasSubstr("400"));
   EXPECT_EQ(Phone.Sharing().Opened.size(), 1);
   EXPECT_EQ(Phone.Sdk().ExitDialogs, 0);
+
+  // Once rewarded, the entry shares at once, and its picture is taken with the interface out of the way.
+  Press("win_Warning/btn_Close");
+  ui::Widget& share = finger.Get<ui::Container>("list_Btn").ChildAt(kShare);
+  DoubleTapOver(share, share);
+  StayAway(5);
+  Run(0.5);
+  EXPECT_EQ(Phone.Sharing().Opened.size(), 2);
 }
 
 TEST_F(SettingsTest, TheRemoteSwitchesChooseTheEntriesThatLeadOutside) {

@@ -100,6 +100,8 @@ class SharedPicture final : public Sheet {
     Bind(view, "btn_Close", text("tx_Phone_Share_Cancel"), [this] { Close(); });
     Bind(view, "btn_Open", text("tx_Phone_Share_Open"), [this, failure = text("tx_Phone_Share_NoViewer")] {
       if (!OpenFile(file_)) view_->Child<Text>("note").SetText(failure);
+      // The viewer is a window too: the rest of the tap that opened it must not open another.
+      view_->GetStage().HoldPresses();
     });
   }
 
