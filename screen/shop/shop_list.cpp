@@ -12,7 +12,10 @@ const engine::Color Color_CanBuy{0.2f, 0.77f, 0.74f, 1};
 const engine::Color Color_CannotBuy{0.655f, 0.73f, 0.105f, 1};
 constexpr float kDimmedAlpha = 0.2f;
 constexpr float kSetAsideScale = 0.96f;  // The other rows step back a little behind the open one.
-constexpr float kUnlitAlpha = 0.3f;      // Of a buy button, so that its green is not taken for "go".
+// The open row counts as scrolled away once less than this share of it is clear of the list's faded edges.
+constexpr float kLeastShareInView = 0.35f;
+constexpr float kFadedEdge = 48;
+constexpr float kUnlitAlpha = 0.3f;  // Of a buy button, so that its green is not taken for "go".
 constexpr const char* kSpareRow = "ui://row/title";
 
 void Expand(ui::Container& row, bool expanded) {
@@ -65,9 +68,14 @@ void ShopList::ResetListItemRes() {
 
 void ShopList::Update() {
   if (!list_.IsShown()) return;
-  // The rows set aside only make sense beside the open one. Once the player has scrolled that one out of
-  // view, the list comes back whole instead of leaving a page of faint rows.
-  if (HasSelection() && CurItemIndex == PreItemIndex && !IsInView(CurItemIndex)) Fold();
+  // The rows set aside only make sense beside the open one. Once the player has scrolled that one away, the
+  // list comes back whole instead of leaving a page of faint rows. A row opened at an edge glides into
+  // view first, and counts only from then on.
+  if (HasSelection() && CurItemIndex == PreItemIndex) {
+    const float shown = ShareInView(CurItemIndex);
+    if (shown > 0.9f) open_row_came_in_ = true;
+    if (open_row_came_in_ && shown < kLeastShareInView) Fold();
+  }
   for (ui::Container* row : list_.RowsInView()) {
     if (CurItemIndex != PreItemIndex) ChangeClickItem(*row);
     CheckIsCanBuy(*row);
@@ -132,13 +140,19 @@ void ShopList::Fold() {
   ShowMask(true);
 }
 
-bool ShopList::IsInView(int index) {
+float ShopList::ShareInView(int index) {
   ui::Container* row = list_.RowAt(index);
-  return row && row->BoundsInView().Size().y > 0;
+  if (!row) return 0;
+  const ui::Rect bounds = row->Bounds();
+  const ui::Rect view = list_.Bounds();
+  const float top = std::max(bounds.Min.y, view.Min.y + kFadedEdge);
+  const float bottom = std::min(bounds.Max.y, view.Max.y - kFadedEdge);
+  return std::max(0.f, bottom - top) / std::max(1.f, bounds.Size().y);
 }
 
 void ShopList::Select(int index) {
   CurItemIndex = index;
+  open_row_came_in_ = false;
   for (int i = 0; i < Count(); ++i) {
     const bool dimmed = HasSelection() && i != index;
     if (auto* heading = Record(i)->As<Item_Title>()) heading->IsAlpha = dimmed;

@@ -57,15 +57,17 @@ class ShopList : public View {
   void SetListItemRes(int index, ui::Container& row);
   void SelectItem(ui::Container& row);
   void Select(int index);
-  bool IsInView(int index);
+  // How much of a row the list shows clear of its faded edges, from 0 to 1.
+  float ShareInView(int index);
   void BuyBtnClick(ui::Container& row);
   // Makes the row as expanded and as dim as its record says.
   void ChangeClickItem(ui::Container& row);
   void CheckIsCanBuy(ui::Container& row);
 
   int tab_;
-  int CurItemIndex = kNone;  // The expanded row,
-  int PreItemIndex = kNone;  // and the one that the other rows were last dimmed for.
+  int CurItemIndex = kNone;        // The expanded row,
+  int PreItemIndex = kNone;        // and the one that the other rows were last dimmed for.
+  bool open_row_came_in_ = false;  // The open row has been all but wholly in view.
 };
 
 }  // namespace velmora
