@@ -55,6 +55,7 @@ void Widget::Configure(Attributes& attributes) {
   attributes.Read("appear", ambience_.Appear);
   attributes.Read("appearScale", ambience_.From.Scale);
   attributes.Read("appearFrom", ambience_.From.Offset);
+  attributes.Read("glide", ambience_.Glide);
 }
 
 Container* Widget::Owner() const {

@@ -163,6 +163,13 @@ class Widget : public Object {
     float Period = 2;  // Seconds of one pulse or sway.
     float Appear = 0;  // Seconds over which it eases in when shown.
     Pose From;         // The pose it eases in from.
+    float Glide = 0;   // Seconds over which a change of its alpha or scale is drawn easing in.
+  };
+  // What a gliding widget was last drawn at, and when.
+  struct Glided {
+    float Alpha = 1;
+    float Scale = 1;
+    double At = kLongAgo;
   };
 
   // Takes its size and place in a parent whose inside is `area`.
@@ -178,6 +185,8 @@ class Widget : public Object {
   void VisibilityChanged();
   Placement ToParent(const Pose& pose) const;
   void Draw(Painter& painter);
+  // Moves what was drawn last toward the alpha and scale it has now.
+  void Glide(double now);
   Widget* PickFromParent(Vec2 point);
 
   Stage& stage_;
@@ -188,6 +197,7 @@ class Widget : public Object {
   Room room_;
   Pose pose_;
   Ambience ambience_;
+  Glided glided_;
   Color color_{1, 1, 1, 1};
   double shown_at_ = kLongAgo;
   float alpha_ = 1;

@@ -15,6 +15,11 @@ void Widget::Draw(Painter& painter) {
   const double now = stage_.Time();
   Pose pose = pose_;
   float alpha = alpha_;
+  if (ambience_.Glide > 0) {
+    Glide(now);
+    alpha = glided_.Alpha;
+    pose.Scale = glided_.Scale;
+  }
   if (ambience_.Spin != 0) pose.Degrees += static_cast<float>(std::fmod(now * ambience_.Spin, 360));
   if (ambience_.Pulse != 0 || ambience_.Sway != Vec2{0}) {
     const auto wave = static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * now / ambience_.Period));
@@ -33,6 +38,23 @@ void Widget::Draw(Painter& painter) {
   painter.Fade(alpha);
   if (greyed_) painter.Grey();
   Paint(painter);
+}
+
+void Widget::Glide(double now) {
+  // Drawn again after a gap, such as a row that has just scrolled into view, it shows its values at once.
+  constexpr double kGap = 0.1;
+  // Nine tenths of the way in the first half of the glide.
+  constexpr float kRate = 4.6f;
+  const double since = now - glided_.At;
+  glided_.At = now;
+  if (since < 0 || since > kGap) {
+    glided_.Alpha = alpha_;
+    glided_.Scale = pose_.Scale;
+    return;
+  }
+  const float share = 1 - std::exp(-static_cast<float>(since) * kRate / ambience_.Glide);
+  glided_.Alpha += (alpha_ - glided_.Alpha) * share;
+  glided_.Scale += (pose_.Scale - glided_.Scale) * share;
 }
 
 }  // namespace engine::ui

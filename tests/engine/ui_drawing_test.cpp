@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/atlas.h"
@@ -243,6 +245,27 @@ TEST_F(UiDrawing, OnlyAFirstOrOpaqueCoverOfTheWholeScreenIsAVeil) {
     }
     stage.Root().Remove(top);
   }
+}
+
+TEST_F(UiDrawing, AGlidingWidgetEasesIntoItsNewAlphaWhileDrawnAndTakesItAtOnceAfterAGap) {
+  Container& top = Show("<group name='box' size='10'><shape name='it' fill='#ffffff' glide='0.2'/></group>");
+  Widget& it = top.Child("it");
+  const auto drawn = [&] {
+    stage.Update(kFrame);
+    return PixelAt(Render(top.Child("box")), 5, 5)[3];
+  };
+  EXPECT_EQ(drawn(), 255);
+  it.SetAlpha(0.2f);
+  std::vector<int> frames(24);
+  std::ranges::generate(frames, drawn);
+  EXPECT_LT(frames.front(), 255);
+  EXPECT_GT(frames.front(), 150);
+  EXPECT_TRUE(std::is_sorted(frames.rbegin(), frames.rend()));
+  EXPECT_NEAR(frames.back(), 51, 2);
+
+  it.SetAlpha(1);
+  Wait(0.2f);
+  EXPECT_EQ(drawn(), 255);
 }
 
 TEST_F(UiDrawing, AFrameThatOutgrowsTheAtlasIsStillComplete) {
