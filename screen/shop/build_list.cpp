@@ -27,6 +27,8 @@ bool IsFull(const Item_Project& item) { return item.CurCount >= item.CurMaxNum; 
 
 }  // namespace
 
+bool BuildList::IsSpent(const Item_Project& item) const { return IsFull(item) && !IsMissile(item); }
+
 ItemInfoBase* BuildList::Record(int index) const { return RecordAt(DataInstance.CurBuildItemInfo, index); }
 
 void BuildList::Describe(const Item_Project& item, ui::Container& button, ui::Container& buy) {
@@ -36,6 +38,9 @@ void BuildList::Describe(const Item_Project& item, ui::Container& button, ui::Co
   button.Child<ui::Text>("Txt_ProjectInfo").SetText(OutputText(item));
 
   buy.SetTitle(std::to_string(item.CurCount));
+  // At its limit a facility has nothing more to build, so its buy button shows the count and no plus.
+  buy.Child("Img_Icon").SetVisible(!IsSpent(item));
+  buy.Child("hint").SetVisible(!IsSpent(item));
   auto& need = buy.Child<ui::Text>("txt_NeedValue");
   need.SetVisible(std::ranges::count(kStructures, item.ID) > 0);
   need.SetText(FractionText(item.CurCount, item.NeedValue));

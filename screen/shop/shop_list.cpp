@@ -188,7 +188,7 @@ void ShopList::CheckIsCanBuy(ui::Container& row) {
   row.Child<ui::Container>("btn_Project").SetTitleColor(color);
   row.Child("btn_Expense/Img_Icon").SetColor(color);
   row.Child("btn_Expense/Img_btn").SetColor(color);
-  row.Child("btn_Expense/Img_btn").SetAlpha(affordable ? 1 : kUnlitAlpha);
+  row.Child("btn_Expense/Img_btn").SetAlpha(affordable && !IsSpent(*item) ? 1 : kUnlitAlpha);
 }
 
 void ShopList::PlayPurchaseSound(const Item_Project& item, bool succeeded) {

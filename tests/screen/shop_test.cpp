@@ -213,7 +213,11 @@ TEST_F(ShopTest, AFacilityIsBuiltAtRisingPricesUpToItsLimit) {
   EXPECT_TRUE(Heard("Buy_Failed"));
 
   GiveEnergy(100000);
-  EXPECT_NE(buy.Owner()->Child("btn_Expense/Img_btn").GetColor(), too_dear);
+  ui::Widget& plate = buy.Owner()->Child("btn_Expense/Img_btn");
+  ui::Widget& plus = buy.Owner()->Child("btn_Expense/Img_Icon");
+  EXPECT_NE(plate.GetColor(), too_dear);
+  EXPECT_EQ(plate.Alpha(), 1);
+  EXPECT_TRUE(plus.IsShown());
   double spent = 0;
   while (array.CurCount < array.CurMaxNum) {
     const int count = array.CurCount;
@@ -226,6 +230,9 @@ TEST_F(ShopTest, AFacilityIsBuiltAtRisingPricesUpToItsLimit) {
   EXPECT_EQ(Save().CurPower, 100000 - spent);
   EXPECT_EQ(Summary(buy).Title(), "■■■■■");
   EXPECT_TRUE(Summary(buy).Child("img_Max").IsShown());
+  // Nothing more to build: the button keeps the count but neither its plus nor its light.
+  EXPECT_FALSE(plus.IsShown());
+  EXPECT_LT(plate.Alpha(), 1);
 }
 
 TEST_F(ShopTest, ARowShowsItsShareOfTheOutput) {
