@@ -122,6 +122,7 @@ void Container::Paint(Painter& painter) {
   const Painter::Saved saved(painter);
   if (clips_ && !painter.Clip(Box())) return;
   if (soft_top_ > 0) painter.SoftenTop(soft_top_);
+  if (soft_bottom_ > 0) painter.SoftenBottom(soft_bottom_);
   painter.Enter({.Origin = shift_});
   for (const auto& child : children_) {
     if (!child->popped_up_) child->Draw(painter);

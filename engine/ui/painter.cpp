@@ -1,6 +1,8 @@
 // The painter's state, and how quads reach the draw list.
 #include "engine/ui/painter.h"
 
+#include <array>
+
 namespace engine::ui {
 
 Painter::Painter(DrawList& list, Atlas& atlas, Fonts& fonts, Vec2 pixels, float scale)
@@ -61,6 +63,7 @@ void Painter::AddVertex(Vec2 point, Vec2 texel, Color color) {
   if (state_.Grey) color = Color(Vec3(Brightness(color) * kGreyLight), color.a);
   const Vec2 pixel = state_.ToPixels.Apply(point);
   if (state_.Haze > 0) color.a *= std::clamp((pixel.y - state_.Clip.Min.y) / state_.Haze, 0.f, 1.f);
+  if (state_.HazeBelow > 0) color.a *= std::clamp((state_.Clip.Max.y - pixel.y) / state_.HazeBelow, 0.f, 1.f);
   const float alpha = std::clamp(color.a * state_.Alpha, 0.f, 1.f) * 255;
   const auto byte = [alpha](float channel) {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call per vertex.
@@ -81,10 +84,13 @@ void Painter::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::ui
 }
 
 void Painter::Quad(Rect area, Rect texels, const Shade& shade, bool textured) {
-  // Alpha is interpolated between vertices, so a quad is cut where the haze begins and where it ends.
-  if (state_.Haze > 0 && IsUpright()) {
-    for (const float below_top : {0.f, state_.Haze}) {
-      const float y = (state_.Clip.Min.y + below_top - state_.ToPixels.Origin.y) / scale_;
+  // Alpha is interpolated between vertices, so a quad is cut where each haze begins and where it ends.
+  if ((state_.Haze > 0 || state_.HazeBelow > 0) && IsUpright()) {
+    const Rect& clip = state_.Clip;
+    const std::array<float, 4> cuts = {clip.Min.y, clip.Min.y + state_.Haze, clip.Max.y - state_.HazeBelow,
+                                       clip.Max.y};
+    for (const float cut : cuts) {
+      const float y = (cut - state_.ToPixels.Origin.y) / scale_;
       if (y <= area.Min.y || y >= area.Max.y) continue;
       const float v = std::lerp(texels.Min.y, texels.Max.y, (y - area.Min.y) / area.Size().y);
       WholeQuad({area.Min, {area.Max.x, y}}, {texels.Min, {texels.Max.x, v}}, shade, textured);

@@ -18,7 +18,8 @@ class Painter {
   struct State {
     Placement ToPixels;
     Rect Clip;
-    float Haze = 0;  // Pixels below the clip's top edge over which things fade in.
+    float Haze = 0;       // Pixels below the clip's top edge over which things fade in,
+    float HazeBelow = 0;  // and above its bottom edge over which they fade out.
     float Alpha = 1;
     bool Grey = false;
   };
@@ -46,8 +47,9 @@ class Painter {
   void Grey();
   // False when nothing is left to draw in.
   bool Clip(const Rect& area);
-  // Lets things fade out as they near the top of the clip, over this distance.
+  // Lets things fade out as they near the top or the bottom of the clip, over this distance.
   void SoftenTop(float distance) { state_.Haze = std::round(distance * scale_); }
+  void SoftenBottom(float distance) { state_.HazeBelow = std::round(distance * scale_); }
   bool Sees(const Rect& area) const;
 
   void Box(const Rect& area, const BoxStyle& style, Color tint = Color{1});

@@ -19,6 +19,7 @@ void ScrollPane::Configure(Attributes& attributes) {
   clips_ = solid_ = true;
   Container::Configure(attributes);
   attributes.Read("step", step_);
+  attributes.Read("softBottom", softens_bottom_);
 }
 
 Vec2 ScrollPane::Arrange(const Room& room) {
@@ -115,6 +116,9 @@ bool ScrollPane::Wheel(float notches) {
 
 void ScrollPane::Paint(Painter& painter) {
   soft_top_ = std::clamp(static_cast<float>(scroller_.Position()), 0.f, kSoftTop);
+  if (softens_bottom_) {
+    soft_bottom_ = std::clamp(static_cast<float>(scroller_.Limit() - scroller_.Position()), 0.f, kSoftTop);
+  }
   Container::Paint(painter);
   if (scroller_.Limit() <= 0) return;
 

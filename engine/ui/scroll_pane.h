@@ -38,7 +38,8 @@ class ScrollPane : public Container {
   bool Wheel(float notches) override;
   bool Step(float seconds) override;
 
-  // Once scrolled, the content fades in over this much of the top of the view.
+  // Once scrolled, the content fades in over this much of the top of the view; and, where asked, fades out
+  // over as much of the bottom while there is more below.
   static constexpr float kSoftTop = 48;
 
   // Tells the scroller how tall the content turned out.
@@ -53,6 +54,7 @@ class ScrollPane : public Container {
   double moved_at_ = kLongAgo;
   float step_ = 100;
   bool swipe_enabled_ = true;
+  bool softens_bottom_ = false;
 };
 
 }  // namespace engine::ui

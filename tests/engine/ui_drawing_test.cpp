@@ -268,6 +268,24 @@ TEST_F(UiDrawing, AGlidingWidgetEasesIntoItsNewAlphaWhileDrawnAndTakesItAtOnceAf
   EXPECT_EQ(drawn(), 255);
 }
 
+TEST_F(UiDrawing, AScrolledPaneFadesItsContentTowardEachEdgeWithMoreBeyondIt) {
+  Container& top = Show(R"(<group name='box' size='100'>
+      <scroll name='pane' size='100' softBottom='true'><shape height='300' fill='#ffffff'/></scroll></group>)");
+  const auto drawn = [&](int y) {
+    stage.Update(kFrame);
+    return PixelAt(Render(top.Child("box")), 50, y)[3];
+  };
+  EXPECT_EQ(drawn(1), 255);
+  EXPECT_EQ(drawn(50), 255);
+  EXPECT_LT(drawn(98), 20);
+  EXPECT_GT(drawn(80), drawn(90));
+
+  top.Child<ScrollPane>("pane").ScrollToEnd();
+  EXPECT_LT(drawn(1), 20);
+  EXPECT_EQ(drawn(50), 255);
+  EXPECT_EQ(drawn(98), 255);
+}
+
 TEST_F(UiDrawing, AFrameThatOutgrowsTheAtlasIsStillComplete) {
   std::string body;
   for (int size = 400; size < 420; ++size)
