@@ -117,7 +117,7 @@ bool ScrollPane::Wheel(float notches) {
 void ScrollPane::Paint(Painter& painter) {
   soft_top_ = std::clamp(static_cast<float>(scroller_.Position()), 0.f, kSoftTop);
   if (softens_bottom_) {
-    soft_bottom_ = std::clamp(static_cast<float>(scroller_.Limit() - scroller_.Position()), 0.f, kSoftTop);
+    soft_bottom_ = std::clamp(static_cast<float>(scroller_.Limit() - scroller_.Position()), 0.f, kSoftBottom);
   }
   Container::Paint(painter);
   if (scroller_.Limit() <= 0) return;

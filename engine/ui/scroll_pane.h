@@ -39,8 +39,9 @@ class ScrollPane : public Container {
   bool Step(float seconds) override;
 
   // Once scrolled, the content fades in over this much of the top of the view; and, where asked, fades out
-  // over as much of the bottom while there is more below.
+  // over the bottom while there is more below, more gently, since nothing stands below it to meet its edge.
   static constexpr float kSoftTop = 48;
+  static constexpr float kSoftBottom = 96;
 
   // Tells the scroller how tall the content turned out.
   void SetContentHeight(double content, float view);

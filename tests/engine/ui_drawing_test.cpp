@@ -269,21 +269,21 @@ TEST_F(UiDrawing, AGlidingWidgetEasesIntoItsNewAlphaWhileDrawnAndTakesItAtOnceAf
 }
 
 TEST_F(UiDrawing, AScrolledPaneFadesItsContentTowardEachEdgeWithMoreBeyondIt) {
-  Container& top = Show(R"(<group name='box' size='100'>
-      <scroll name='pane' size='100' softBottom='true'><shape height='300' fill='#ffffff'/></scroll></group>)");
+  Container& top = Show(R"(<group name='box' size='300'>
+      <scroll name='pane' size='300' softBottom='true'><shape height='900' fill='#ffffff'/></scroll></group>)");
   const auto drawn = [&](int y) {
     stage.Update(kFrame);
     return PixelAt(Render(top.Child("box")), 50, y)[3];
   };
   EXPECT_EQ(drawn(1), 255);
-  EXPECT_EQ(drawn(50), 255);
-  EXPECT_LT(drawn(98), 20);
-  EXPECT_GT(drawn(80), drawn(90));
+  EXPECT_EQ(drawn(150), 255);
+  EXPECT_LT(drawn(298), 20);
+  EXPECT_GT(drawn(250), drawn(280));
 
   top.Child<ScrollPane>("pane").ScrollToEnd();
   EXPECT_LT(drawn(1), 20);
-  EXPECT_EQ(drawn(50), 255);
-  EXPECT_EQ(drawn(98), 255);
+  EXPECT_EQ(drawn(150), 255);
+  EXPECT_EQ(drawn(298), 255);
 }
 
 TEST_F(UiDrawing, AFrameThatOutgrowsTheAtlasIsStillComplete) {
