@@ -25,22 +25,22 @@ bool IsMissile(const Item_Project& item) {
 
 bool IsFull(const Item_Project& item) { return item.CurCount >= item.CurMaxNum; }
 
-}  // namespace
+// Nothing more of it can be built.
+bool IsSpent(const Item_Project& item) { return IsFull(item) && !IsMissile(item); }
 
-bool BuildList::IsSpent(const Item_Project& item) const { return IsFull(item) && !IsMissile(item); }
+}  // namespace
 
 ItemInfoBase* BuildList::Record(int index) const { return RecordAt(DataInstance.CurBuildItemInfo, index); }
 
 void BuildList::Describe(const Item_Project& item, ui::Container& button, ui::Container& buy) {
   if (IsFull(item) && item.Cost >= 0) button.SetTitle(kFullPrice);
-  button.Child("img_Max").SetVisible(IsFull(item) && !IsMissile(item));
+  button.Child("img_Max").SetVisible(IsSpent(item));
   button.Child<ui::Text>("tip_max").SetText(Util::ToLanguageText("tx_PanelMain_Max"));
   button.Child<ui::Text>("Txt_ProjectInfo").SetText(OutputText(item));
 
   buy.SetTitle(std::to_string(item.CurCount));
-  // At its limit a facility has nothing more to build, so its buy button shows the count and no plus.
-  buy.Child("Img_Icon").SetVisible(!IsSpent(item));
-  buy.Child("hint").SetVisible(!IsSpent(item));
+  // At its limit a facility has nothing more to build, so its buy button shows only the count.
+  for (const char* sign : {"Img_btn", "Img_Icon", "hint"}) buy.Child(sign).SetVisible(!IsSpent(item));
   auto& need = buy.Child<ui::Text>("txt_NeedValue");
   need.SetVisible(std::ranges::count(kStructures, item.ID) > 0);
   need.SetText(FractionText(item.CurCount, item.NeedValue));

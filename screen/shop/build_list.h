@@ -14,7 +14,6 @@ class BuildList final : public ShopList {
   ItemInfoBase* Record(int index) const override;
   void Describe(const Item_Project& item, ui::Container& button, ui::Container& buy) override;
   bool LooksAffordable(const Item_Project& item) const override { return !item.IsCannotBuy || item.IsMax; }
-  bool IsSpent(const Item_Project& item) const override;
   void Buy(Item_Project& item) override;
 
   std::string OutputText(const Item_Project& item) const;

@@ -143,10 +143,11 @@ void ShopList::Fold() {
 float ShopList::ShareInView(int index) {
   ui::Container* row = list_.RowAt(index);
   if (!row) return 0;
+  // Below the list's bottom padding lies the news line, which hides what scrolls under it.
   const ui::Rect bounds = row->Bounds();
   const ui::Rect view = list_.Bounds();
   const float top = std::max(bounds.Min.y, view.Min.y + kFadedEdge);
-  const float bottom = std::min(bounds.Max.y, view.Max.y - kFadedEdge);
+  const float bottom = std::min(bounds.Max.y, view.Max.y - std::max(kFadedEdge, list_.Padding().Max.y));
   return std::max(0.f, bottom - top) / std::max(1.f, bounds.Size().y);
 }
 
@@ -188,7 +189,7 @@ void ShopList::CheckIsCanBuy(ui::Container& row) {
   row.Child<ui::Container>("btn_Project").SetTitleColor(color);
   row.Child("btn_Expense/Img_Icon").SetColor(color);
   row.Child("btn_Expense/Img_btn").SetColor(color);
-  row.Child("btn_Expense/Img_btn").SetAlpha(affordable && !IsSpent(*item) ? 1 : kUnlitAlpha);
+  row.Child("btn_Expense/Img_btn").SetAlpha(affordable ? 1 : kUnlitAlpha);
 }
 
 void ShopList::PlayPurchaseSound(const Item_Project& item, bool succeeded) {

@@ -36,8 +36,6 @@ class ShopList : public View {
   // `button` is the row's "btn_Project", which already has what all three kinds share.
   virtual void Describe(const Item_Project& item, ui::Container& button, ui::Container& buy) = 0;
   virtual bool LooksAffordable(const Item_Project& item) const { return !item.IsCannotBuy; }
-  // Nothing more of it can be bought, so its buy button stays unlit.
-  virtual bool IsSpent(const Item_Project& /*item*/) const { return false; }
   virtual void Buy(Item_Project& item) = 0;
 
   // Asks the energy itself, which IsCannotBuy follows only once a frame.

@@ -36,6 +36,7 @@ void ShopView::Update() {
   // A purchase changes the facilities' shares of the output only in the frame after it.
   if (std::exchange(drawn_rate_, DataInstance.BuildRates) != DataInstance.BuildRates) Builds.Redraw();
   for (ShopList* list : lists_) list->Update();
+  tray_.SetVisible(lists_[Ctr_ProjectType.Page()]->HasSelection());
 }
 
 void ShopView::Redraw() {

@@ -34,6 +34,7 @@ class ShopView : public View {
   ui::Button& Btn_Build = Page_Build.Child<ui::Button>("btn_Build");
   ui::Button& Btn_Plan = Page_Build.Child<ui::Button>("btn_Plan");
   ui::Button& Btn_Upgrade = Page_Build.Child<ui::Button>("btn_Upgrade");
+  ui::Widget& tray_ = Page_Build.Child("tray");
   float drawn_rate_ = 0;
 };
 

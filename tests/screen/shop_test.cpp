@@ -40,13 +40,15 @@ TEST_F(ShopTest, OneRowIsExpandedAndTheOthersDimmedUntilThePageIsLeft) {
   ui::Widget& stove = OpenFacility(Facility::ColdFusionGenerator);
   EXPECT_TRUE(finger.CanPress(stove));
   EXPECT_FALSE(finger.CanPress(array));
-  // Set aside, but whole: its name and price are there to be read, faintly.
+  // Set aside, but whole: its name and price are there to be read, faintly, on a tray of their own.
   EXPECT_FLOAT_EQ(array.Owner()->Alpha(), 0.2f);
   EXPECT_FLOAT_EQ(Seen(Summary(array).Child("Txt_ProjectName")), 0.2f);
+  EXPECT_TRUE(finger.Sees("tray"));
 
   TurnTo(kShip);
   TurnTo(kShop);
   EXPECT_TRUE(finger.Sees("BGMask"));
+  EXPECT_FALSE(finger.Sees("tray"));
   for (ui::Container* row : finger.Get<ui::List>("list_Bulids").RowsInView()) {
     EXPECT_EQ(row->Alpha(), 1);
     if (ui::Widget* buy = row->FindChild("btn_Expense")) {
@@ -114,6 +116,17 @@ TEST_F(ShopTest, ScrollingTheOpenRowAwayBringsTheListBack) {
   finger.Swipe(list, {0, -40});
   Run(1);
   EXPECT_TRUE(finger.CanPress(buy));
+
+  // Carried down under the news line above the dock, which hides it, it counts as gone once only a
+  // quarter of it shows above that line.
+  ui::Container& last = finger.ScrollToRow(list, list.Count() - 1);
+  finger.Press(last.Child("btn_Project"));
+  Run(0.5);
+  ASSERT_FALSE(finger.Sees("BGMask"));
+  const float news_line = list.Bounds().Max.y - list.Padding().Max.y;
+  list.ScrollTo(list.ScrollPosition() - (news_line - 0.25f * last.Size().y - last.Bounds().Min.y));
+  Run(1);
+  EXPECT_TRUE(finger.Sees("BGMask"));
 }
 
 // The open row folds at one press on its own card, on the mark at its corner, or beside the cards, where a
@@ -230,9 +243,9 @@ TEST_F(ShopTest, AFacilityIsBuiltAtRisingPricesUpToItsLimit) {
   EXPECT_EQ(Save().CurPower, 100000 - spent);
   EXPECT_EQ(Summary(buy).Title(), "■■■■■");
   EXPECT_TRUE(Summary(buy).Child("img_Max").IsShown());
-  // Nothing more to build: the button keeps the count but neither its plus nor its light.
+  // Nothing more to build: the button keeps the count but neither its plus nor its frame.
   EXPECT_FALSE(plus.IsShown());
-  EXPECT_LT(plate.Alpha(), 1);
+  EXPECT_FALSE(plate.IsShown());
 }
 
 TEST_F(ShopTest, ARowShowsItsShareOfTheOutput) {
