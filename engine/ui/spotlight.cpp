@@ -31,6 +31,8 @@ void Spotlight::Configure(Attributes& attributes) {
   attributes.Read("target", paths_);
   attributes.Read("dim", dim_);
   attributes.Read("margin", margin_);
+  attributes.Read("captionGap", caption_gap_);
+  attributes.Read("captionBelow", caption_below_);
   if (IsVisible()) BecameVisible();
 }
 
@@ -104,12 +106,11 @@ std::vector<Rect> Spotlight::Holes() {
 }
 
 void Spotlight::PlaceCaption(const Rect& hole) {
-  constexpr float kDistance = 48;
   Widget* caption = FindChild("caption");
   if (!caption) return;
   const float height = caption->size_.y;
-  const bool above = hole.Centre().y > size_.y / 2;
-  const float top = above ? hole.Min.y - kDistance - height : hole.Max.y + kDistance;
+  const bool above = !caption_below_ && hole.Centre().y > size_.y / 2;
+  const float top = above ? hole.Min.y - caption_gap_ - height : hole.Max.y + caption_gap_;
   caption->pose_.Offset.y = std::max(0.f, std::min(top, size_.y - height)) - caption->position_.y;
 }
 

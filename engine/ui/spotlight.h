@@ -37,6 +37,10 @@ class Spotlight : public Container {
   Color dim_{0, 0, 0, 0};
   BoxStyle rim_;
   float margin_ = 0;
+  // How far from the lit place its caption stands, and whether always below it rather than on the side
+  // with more room.
+  float caption_gap_ = 48;
+  bool caption_below_ = false;
 };
 
 }  // namespace engine::ui
