@@ -67,8 +67,8 @@ class Container : public Widget {
   BoxStyle box_;
   std::optional<Axis> flow_;
   float gap_ = 0;
-  Rect padding_;        // Min is left and top, Max is right and bottom.
-  Vec2 shift_{0};       // How far scrolling has moved the children.
+  Rect padding_;           // Min is left and top, Max is right and bottom.
+  Vec2 shift_{0};          // How far scrolling has moved the children.
   float soft_top_ = 0;     // How far down from the top of the clip the children fade in,
   float soft_bottom_ = 0;  // and how far up from its bottom they fade out.
   bool clips_ = false;

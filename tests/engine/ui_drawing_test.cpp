@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "engine/ui/atlas.h"
 #include "engine/ui/bitmaps.h"
