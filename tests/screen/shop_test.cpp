@@ -179,6 +179,20 @@ TEST_F(ShopTest, TheOpenRowFoldsAtOnePressOnItsMarkOrBesideTheCards) {
   }
 }
 
+// The mark stands beside the lit buy button, not over its corner: all of that button buys.
+TEST_F(ShopTest, TheCloseMarkLeavesTheWholeBuyButtonToBuying) {
+  const Item_Project& array = State().FacilityAt(Facility::SolarArray);
+  ui::Widget& buy = OpenFacility(array.ID);
+  GiveEnergy(1e6);
+  const int count = array.CurCount;
+  const ui::Rect plate = buy.Owner()->Child("btn_Expense/Img_btn").Bounds();
+  constexpr float kInside = 24;
+  finger.PressAt(engine::Vec2{plate.Max.x - kInside, plate.Min.y + kInside} * ui::TheStage().Scale());
+  Run(0.5);
+  EXPECT_EQ(array.CurCount, count + 1);
+  EXPECT_FALSE(finger.Sees("BGMask"));
+}
+
 // The news runs above the dock, over the foot of the list, so a row can be half under it or half out of
 // the list's top. Opened, it must come whole into the clear, with its price and its buy button.
 TEST_F(ShopTest, AnOpenedRowComesWholeIntoViewClearOfTheNews) {
