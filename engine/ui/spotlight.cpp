@@ -32,7 +32,7 @@ void Spotlight::Configure(Attributes& attributes) {
   attributes.Read("dim", dim_);
   attributes.Read("margin", margin_);
   attributes.Read("captionGap", caption_gap_);
-  attributes.Read("captionBelow", caption_below_);
+  attributes.ReadShare("captionSide", {"above", "roomier", "below"}, caption_side_);
   if (IsVisible()) BecameVisible();
 }
 
@@ -109,7 +109,8 @@ void Spotlight::PlaceCaption(const Rect& hole) {
   Widget* caption = FindChild("caption");
   if (!caption) return;
   const float height = caption->size_.y;
-  const bool above = !caption_below_ && hole.Centre().y > size_.y / 2;
+  const bool roomier_above = hole.Centre().y > size_.y / 2;
+  const bool above = caption_side_ == 0 || (caption_side_ < 1 && roomier_above);
   const float top = above ? hole.Min.y - caption_gap_ - height : hole.Max.y + caption_gap_;
   caption->pose_.Offset.y = std::max(0.f, std::min(top, size_.y - height)) - caption->position_.y;
 }

@@ -37,10 +37,10 @@ class Spotlight : public Container {
   Color dim_{0, 0, 0, 0};
   BoxStyle rim_;
   float margin_ = 0;
-  // How far from the lit place its caption stands, and whether always below it rather than on the side
-  // with more room.
+  // How far from the lit place its caption stands, and on which side: 0 above, 1 below, and between them
+  // the side with more room.
   float caption_gap_ = 48;
-  bool caption_below_ = false;
+  float caption_side_ = 0.5f;
 };
 
 }  // namespace engine::ui

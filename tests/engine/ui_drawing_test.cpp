@@ -286,16 +286,21 @@ TEST_F(UiDrawing, AScrolledPaneFadesItsContentTowardEachEdgeWithMoreBeyondIt) {
   EXPECT_EQ(drawn(298), 255);
 }
 
-TEST_F(UiDrawing, ASpotlightsCaptionStandsOnTheRoomierSideUnlessToldToStandBelow) {
-  Container& top = Show(R"(<button name='low' top='700' size='100'/>
+TEST_F(UiDrawing, ASpotlightsCaptionStandsOnTheRoomierSideUnlessToldWhere) {
+  Container& top = Show(R"(<button name='low' top='700' size='100'/><button name='high' top='100' size='100'/>
       <spotlight name='roomier' target='low'><group name='caption' size='50'/></spotlight>
-      <spotlight name='below' target='low' captionBelow='true' captionGap='100' visible='false'>
+      <spotlight name='below' target='low' captionSide='below' captionGap='100' visible='false'>
+        <group name='caption' size='50'/></spotlight>
+      <spotlight name='above' target='high' captionSide='above' visible='false'>
         <group name='caption' size='50'/></spotlight>)");
   stage.Paint();
   EXPECT_FLOAT_EQ(top.Child("roomier/caption").Bounds().Max.y, 700 - 48);
   top.Child("below").SetVisible(true);
   stage.Paint();
   EXPECT_FLOAT_EQ(top.Child("below/caption").Bounds().Min.y, 800 + 100);
+  top.Child("above").SetVisible(true);
+  stage.Paint();
+  EXPECT_FLOAT_EQ(top.Child("above/caption").Bounds().Max.y, 100 - 48);
 }
 
 TEST_F(UiDrawing, AFrameThatOutgrowsTheAtlasIsStillComplete) {
