@@ -186,8 +186,8 @@ TEST_F(ShopTest, TheCloseMarkLeavesTheWholeBuyButtonToBuying) {
   GiveEnergy(1e6);
   const int count = array.CurCount;
   const ui::Rect plate = buy.Owner()->Child("btn_Expense/Img_btn").Bounds();
-  constexpr float kInside = 24;
-  finger.PressAt(engine::Vec2{plate.Max.x - kInside, plate.Min.y + kInside} * ui::TheStage().Scale());
+  // Just inside its right edge, below the rounding of its corner.
+  finger.PressAt(engine::Vec2{plate.Max.x - 4, plate.Min.y + 24} * ui::TheStage().Scale());
   Run(0.5);
   EXPECT_EQ(array.CurCount, count + 1);
   EXPECT_FALSE(finger.Sees("BGMask"));
