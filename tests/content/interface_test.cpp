@@ -97,21 +97,24 @@ TEST_F(InterfaceContent, EveryCaptionFitsItsBoxInEveryLanguage) {
   }
 }
 
+// In its regular and its bold face, since any text may be set in bold.
 TEST_F(InterfaceContent, TheFontHasEveryCharacterOfEveryText) {
   ui::Fonts& fonts = ui::TheStage().GetFonts();
-  const int face = fonts.Find("Zpix", false);
   const LanguageTextDic& texts = LanguageTextDic::Instance();
-  std::vector<std::string> lacking;
-  for (const TextPack* pack : {&texts.CN_content, &texts.TW_content, &texts.EN_content}) {
-    ASSERT_FALSE(pack->empty());
-    for (const auto& [key, text] : *pack) {
-      for (const char32_t character : ui::ToCodePoints(text)) {
-        if (character != U'\n' && !fonts.Has(face, character))
-          lacking.push_back(key + ": " + ui::ToUtf8({&character, 1}));
+  for (const bool bold : {false, true}) {
+    const int face = fonts.Find("Zpix", bold);
+    std::vector<std::string> lacking;
+    for (const TextPack* pack : {&texts.CN_content, &texts.TW_content, &texts.EN_content}) {
+      ASSERT_FALSE(pack->empty());
+      for (const auto& [key, text] : *pack) {
+        for (const char32_t character : ui::ToCodePoints(text)) {
+          if (character != U'\n' && !fonts.Has(face, character))
+            lacking.push_back(key + ": " + ui::ToUtf8({&character, 1}));
+        }
       }
     }
+    EXPECT_THAT(lacking, IsEmpty()) << (bold ? "bold" : "regular");
   }
-  EXPECT_THAT(lacking, IsEmpty());
 }
 
 }  // namespace

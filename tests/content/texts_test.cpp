@@ -1,8 +1,12 @@
-// Every text that a table, a layout or the code asks for exists in all three languages, with the same places.
+// Every text that a table, a layout or the code asks for exists in all three languages, with the same places,
+// and English is set in typographic quotes.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
+#include "engine/ui/text/markup.h"
 #include "foundation/language.h"
 #include "tests/support/engine_test.h"
 
@@ -88,6 +92,18 @@ TEST_F(Texts, HaveTheSamePlacesInEveryLanguage) {
     EXPECT_EQ(PlacesIn(texts.CN_content.at(key)), PlacesIn(english)) << key;
     EXPECT_EQ(PlacesIn(texts.TW_content.at(key)), PlacesIn(english)) << key;
   }
+}
+
+// Quotation marks and apostrophes in English are the typographic ones: ’ ‘ “ ”, and primes after figures.
+// Straight ones are left only inside markup tags, which are not shown.
+TEST_F(Texts, SetEnglishInTypographicQuotes) {
+  std::vector<std::string> straight;
+  for (const auto& [key, english] : LanguageTextDic::Instance().EN_content) {
+    const std::u32string shown = engine::ui::ReadMarkup(english, {}).Characters;
+    if (shown.find_first_of(U"'\"") != shown.npos) straight.push_back(key + ": " + english);
+  }
+  EXPECT_THAT(straight, testing::IsEmpty())
+      << "build/dev/typeset_quotes data/text/*.csv data/chat/*.csv sets them";
 }
 
 }  // namespace
