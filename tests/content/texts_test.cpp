@@ -100,7 +100,7 @@ TEST_F(Texts, SetEnglishInTypographicQuotes) {
   std::vector<std::string> straight;
   for (const auto& [key, english] : LanguageTextDic::Instance().EN_content) {
     const std::u32string shown = engine::ui::ReadMarkup(english, {}).Characters;
-    if (shown.find_first_of(U"'\"") != shown.npos) straight.push_back(key + ": " + english);
+    if (shown.find_first_of(U"'\"") != shown.npos) straight.emplace_back(key).append(": ").append(english);
   }
   EXPECT_THAT(straight, testing::IsEmpty())
       << "build/dev/typeset_quotes data/text/*.csv data/chat/*.csv sets them";
