@@ -29,7 +29,7 @@ void PlanList::Buy(Item_Project& item) {
   const bool affordable = !item.IsCannotBuy && HasEnergyFor(item);
   if (affordable) {
     DataInstance.BuyPlan(item.ID);
-    ShowMask(true);
+    Fold();
     if (item.ID == kFirstProject) FinishFirstProject();
   }
   PlayPurchaseSound(item, affordable);

@@ -12,7 +12,9 @@ const engine::Color Color_CanBuy{0.2f, 0.77f, 0.74f, 1};
 const engine::Color Color_CannotBuy{0.655f, 0.73f, 0.105f, 1};
 constexpr float kDimmedAlpha = 0.2f;
 constexpr float kSetAsideScale = 0.96f;  // The other rows step back a little behind the open one.
-// The open row counts as scrolled away once less than this share of it is clear of the list's faded edges.
+// The open row counts as come into view once this share of it is clear of the list's faded edges, and as
+// scrolled away once less than the least share is.
+constexpr float kShareCameIntoView = 0.9f;
 constexpr float kLeastShareInView = 0.35f;
 constexpr float kFadedEdge = 48;
 constexpr float kUnlitAlpha = 0.3f;  // Of a buy button, so that its green is not taken for "go".
@@ -57,7 +59,6 @@ void ShopList::Redraw() { list_.SetCount(Count()); }
 void ShopList::Rebuild() {
   Select(kNone);
   PreItemIndex = kNone;
-  if (Ctr_ProjectType.Page() == tab_) ShowMask(true);
   Redraw();
 }
 
@@ -73,7 +74,7 @@ void ShopList::Update() {
   // view first, and counts only from then on.
   if (HasSelection() && CurItemIndex == PreItemIndex) {
     const float shown = ShareInView(CurItemIndex);
-    if (shown > 0.9f) open_row_came_in_ = true;
+    if (shown > kShareCameIntoView) open_row_came_in_ = true;
     if (open_row_came_in_ && shown < kLeastShareInView) Fold();
   }
   for (ui::Container* row : list_.RowsInView()) {
@@ -129,15 +130,12 @@ void ShopList::SelectItem(ui::Container& row) {
   if (!item) return;
   Select(item->IsUnfold ? kNone : row.Data);
   ChangeClickItem(row);
-  ShowMask(!HasSelection());
   // Half hidden at an edge of the list, or under the news above the dock, it comes whole into the clear.
   if (HasSelection()) list_.ScrollRowIntoView(row.Data, true);
 }
 
 void ShopList::Fold() {
-  if (!HasSelection()) return;
-  Select(kNone);
-  ShowMask(true);
+  if (HasSelection()) Select(kNone);
 }
 
 float ShopList::ShareInView(int index) {
@@ -162,6 +160,8 @@ void ShopList::Select(int index) {
       item->IsUnfold = i == index;
     }
   }
+  // Only the list of the tab in view ever has an open row, and what lies behind the page follows that one.
+  if (Ctr_ProjectType.Page() == tab_) views_.Shop.SetAside(HasSelection());
 }
 
 // A second tap may land on a row that was just bought, or on a buy button that is still sliding away from

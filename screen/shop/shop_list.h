@@ -56,6 +56,7 @@ class ShopList : public View {
   std::string GetListItemRes(int index) const;
   void SetListItemRes(int index, ui::Container& row);
   void SelectItem(ui::Container& row);
+  // The only way the open row changes.
   void Select(int index);
   // How much of a row the list shows clear of its faded edges, from 0 to 1.
   float ShareInView(int index);

@@ -16,7 +16,7 @@ void UpgradeList::Buy(Item_Project& item) {
   const bool affordable = !item.IsCannotBuy;
   if (affordable) {
     DataInstance.BuyUpgrade(item.ID);
-    ShowMask(true);
+    Fold();
     ReportPurchase(item, "设施升级", item.ID + 200, "升级", 0);
   }
   PlayPurchaseSound(item, affordable);
