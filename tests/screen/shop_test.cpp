@@ -231,6 +231,27 @@ TEST_F(ShopTest, AnOpenedRowComesWholeIntoViewClearOfTheNews) {
   }
 }
 
+// The first tap of a quick pair opens a half-hidden row, which then glides into view: the second was meant
+// for the row as it lay, and must not fold it again.
+TEST_F(ShopTest, ADoubleTapOnAHalfHiddenRowLeavesItOpen) {
+  for (int id : {Facility::Robotcluster, Facility::StarRingRelayPoint, Facility::StarRingReactor,
+                 Facility::StarRingFrame, Facility::MagneticSkin}) {
+    State().ShowBuildItem(id, true);
+  }
+  Run(0.5);
+  auto& list = finger.Get<ui::List>("list_Bulids");
+  const std::vector<ui::Container*> rows = list.RowsInView();
+  ui::Container& row = **std::ranges::find_if(rows.rbegin(), rows.rend(), [&](ui::Container* at) {
+    return at->FindChild("btn_Project") && finger.CanPress(at->Child("btn_Project"));
+  });
+  const float before = row.Bounds().Min.y;
+  finger.DoubleTapAt(list.GetStage().ScreenCentre(row.Child("btn_Project")));
+  Run(1);
+  ASSERT_NE(row.Bounds().Min.y, before) << "the row should have glided into view";
+  EXPECT_TRUE(finger.CanPress(row.Child("btn_Expense")));
+  EXPECT_FALSE(finger.Sees("BGMask"));
+}
+
 TEST_F(ShopTest, AFacilityIsBuiltAtRisingPricesUpToItsLimit) {
   const Item_Project& array = State().FacilityAt(Facility::SolarArray);
   ui::Widget& buy = OpenFacility(array.ID);
