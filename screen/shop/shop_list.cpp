@@ -110,6 +110,7 @@ void ShopList::SetListItemRes(int index, ui::Container& row) {
   if (const auto* heading = record->As<Item_Title>()) {
     row.Child<ui::Text>("txt_Title").SetText(heading->TitleText);
   } else if (const auto* item = record->As<Item_Project>()) {
+    Hush(row);
     auto& button = row.Child<ui::Button>("btn_Project");
     auto& buy = row.Child<ui::Button>("btn_Expense");
     button.SetIcon(item->IconURL);
@@ -168,7 +169,21 @@ void ShopList::Select(int index) {
 // the row that took its place. Neither buys anything.
 void ShopList::BuyBtnClick(ui::Container& row) {
   Item_Project* item = ItemOf(row);
-  if (item && item->IsUnfold && item->IsActive && !item->IsOwn) Buy(*item);
+  if (item && item->IsUnfold && item->IsActive && !item->IsOwn && !Buy(*item)) SayShort(row);
+}
+
+void ShopList::SayShort(ui::Container& row) {
+  row.Child<ui::Text>("btn_Project/txt_Short").SetText(Util::ToLanguageText("tx_PanelMain_Short"));
+  row.GetTransition("trs_Short").Play();
+}
+
+void ShopList::Hush(ui::Container& row) {
+  ui::Transition& saying = row.GetTransition("trs_Short");
+  if (!saying.IsPlaying()) return;
+  saying.Stop();
+  row.Child("btn_Expense").GetPose().Offset.x = 0;
+  row.Child("btn_Project/price").SetAlpha(1);
+  row.Child("btn_Project/txt_Short").SetVisible(false);
 }
 
 void ShopList::ChangeClickItem(ui::Container& row) {

@@ -283,6 +283,65 @@ TEST_F(ShopTest, AFacilityIsBuiltAtRisingPricesUpToItsLimit) {
   EXPECT_FALSE(plate.IsShown());
 }
 
+// Played muted, the failure clip says nothing. A press that finds too little energy shakes the button and
+// says so for a moment in place of the cost, on every list; a facility at its limit lacks no energy.
+TEST_F(ShopTest, APressThatFindsTooLittleEnergySaysSo) {
+  const Item_Project& array = State().FacilityAt(Facility::SolarArray);
+  const std::vector<std::tuple<const char*, std::function<ui::Widget&()>, bool>> presses{
+      {"a facility", [&]() -> ui::Widget& { return OpenFacility(Facility::ColdFusionGenerator); }, true},
+      {"a facility at its limit",
+       [&]() -> ui::Widget& {
+         State().SetFacilityCount(array.ID, array.CurMaxNum);
+         return OpenFacility(array.ID);
+       },
+       false},
+      {"a project", [&]() -> ui::Widget& { return OpenProject(1); }, true},
+      {"an upgrade",
+       [&]() -> ui::Widget& {
+         Press("btn_Upgrade");
+         return Expand("list_Upgrade", State().CurUpgradeItemInfo, 1);
+       },
+       true},
+  };
+  for (const auto& [what, open, short_of_energy] : presses) {
+    SCOPED_TRACE(what);
+    ui::Widget& buy = open();
+    ui::Container& summary = Summary(buy);
+    ui::Widget& note = summary.Child("txt_Short");
+    finger.Press(buy);
+    float shaken = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+      shaken = std::max(shaken, std::abs(buy.GetPose().Offset.x));
+      Frame();
+    }
+    EXPECT_EQ(shaken > 4, short_of_energy) << shaken;
+    EXPECT_EQ(note.IsShown() && Seen(note) == 1, short_of_energy);
+    if (short_of_energy) {
+      EXPECT_EQ(summary.Child<ui::Text>("txt_Short").GetText(), Say("tx_PanelMain_Short"));
+      EXPECT_EQ(Seen(summary.Child("price")), 0) << "the cost makes way for it";
+    }
+    Run(2);
+    EXPECT_FALSE(note.IsShown());
+    EXPECT_EQ(Seen(summary.Child("price")), 1);
+    EXPECT_EQ(buy.GetPose().Offset.x, 0);
+  }
+
+  // It belongs to the record that was pressed, not to the row, which may show another at once.
+  Press("btn_Build");
+  State().ShowBuildItem(Facility::Robotcluster, true);
+  Run(0.5);
+  finger.Press(OpenFacility(Facility::ColdFusionGenerator));
+  State().ShowBuildItem(array.ID, false);
+  Run(0.1);
+  for (ui::Container* row : finger.Get<ui::List>("list_Bulids").RowsInView()) {
+    if (ui::Widget* note = row->FindChild("btn_Project/txt_Short")) {
+      EXPECT_FALSE(note->IsShown()) << row->Data;
+      EXPECT_EQ(Seen(row->Child("btn_Project/price")), Seen(*row));
+      EXPECT_EQ(row->Child("btn_Expense").GetPose().Offset.x, 0);
+    }
+  }
+}
+
 TEST_F(ShopTest, ARowShowsItsShareOfTheOutput) {
   State().CurRatas[Facility::SolarArray] = 0.5f;
   State().SetFacilityCount(Facility::ColdFusionGenerator, 1);
