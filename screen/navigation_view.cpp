@@ -109,7 +109,6 @@ void NavigationView::RefleshPage() {
   if (page == MainPage::Shop) views_.Shop.GuideFirstPurchases();
   SelectSubPage(sub_page);
   if (BGMask.IsVisible()) Fade(BGMask, IsShowMask);
-  thin_mask_.SetVisible(!BGMask.IsVisible());
 }
 
 void NavigationView::EnterPage(int page) {

@@ -41,7 +41,6 @@ class NavigationView : public View {
   // One dot in a page's heading for each page there is to turn to.
   void ShowPips(int page_count);
 
-  ui::Widget& thin_mask_ = CMP.Child("thin_mask");
   ui::Button& Btn_Left = CMP.Child<ui::Button>("btn_Left");
   ui::Button& Btn_Right = CMP.Child<ui::Button>("btn_Right");
   ui::Button& Btn_SubLeft = CMP.Child<ui::Button>("btn_SubLeft");

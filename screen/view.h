@@ -63,8 +63,6 @@ class View : protected Pages {
   explicit View(MainViews& views);
   ~View() = default;
 
-  void ShowMask(bool is_show) { BGMask.SetVisible(is_show); }
-
   MainViews& views_;
   DataManager& DataInstance = DataManager::Instance();
   PlayerData& CurData = *DataInstance.CurData;

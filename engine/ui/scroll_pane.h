@@ -35,6 +35,7 @@ class ScrollPane : public Container {
   void Drag(Vec2 point, Vec2 moved) override;
   void EndDrag(Vec2 velocity) override;
   bool Halt() override;
+  float SecondsInMotion() const override { return static_cast<float>(scroller_.SecondsToRest()); }
   bool Wheel(float notches) override;
   bool Step(float seconds) override;
 

@@ -22,6 +22,18 @@ double Scroller::Overshoot() const { return position_ - std::clamp(position_, 0.
 
 double Scroller::Destination() const { return std::clamp(goal_.value_or(position_), 0.0, limit_); }
 
+double Scroller::SecondsToRest() const {
+  if (held_) return 0;
+  double seconds = 0;
+  if (velocity_ != 0) {
+    const double rate = Overshoot() == 0 ? kFrictionRate : kEdgeFrictionRate;
+    seconds += std::max(0.0, std::log(std::abs(velocity_) / kSlowest) / rate);
+  }
+  const double left = std::abs(Destination() - position_);
+  if (left > kCloseEnough) seconds += std::log(left / kCloseEnough) / kGlideRate;
+  return seconds;
+}
+
 void Scroller::SetLimit(double limit) {
   limit = std::max(limit, 0.0);
   if (limit < limit_ && !held_) position_ = std::min(position_, limit);

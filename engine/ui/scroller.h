@@ -13,6 +13,8 @@ class Scroller {
   // Where it is heading, or where it is.
   double Destination() const;
   bool IsMoving() const { return goal_ || velocity_ != 0 || (!held_ && Overshoot() != 0); }
+  // About how long until the position stops changing by itself; 0 while it is held or still.
+  double SecondsToRest() const;
 
   void SetLimit(double limit);
   // Moves the position and all motion along, when content before it changed size.

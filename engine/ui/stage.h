@@ -56,11 +56,11 @@ class Stage {
 
   // Positions in events are pixels.
   void Feed(const InputEvent& event);
-  // A press that opens or closes something where the finger is ends its gesture there: the presses after
-  // it are swallowed until what opened stands open and what closed is gone, and at least for the rest of a
-  // quick double tap. The second tap of a pair was meant for what lay under the finger, not for what took
-  // its place. Whoever opens or closes a window by other means may hold the presses too, for at least as
-  // long; a hold is never shortened.
+  // A press that opens or closes something where the finger is, or sets it moving, ends its gesture there:
+  // the presses after it are swallowed until what opened stands open, what closed is gone and what moves
+  // stands still, and at least for the rest of a quick double tap. The second tap of a pair was meant for
+  // what lay under the finger, not for what took its place. Whoever opens or closes a window by other means
+  // may hold the presses too, for at least as long; a hold is never shortened.
   void HoldPresses(float seconds = 0);
   // The longest pause between the taps of a quick double tap, as phones count it. Nobody who has seen a
   // window open means to press it sooner.
@@ -108,10 +108,12 @@ class Stage {
   Widget* Pick(Vec2 point);
   Widget* TopPopUp();
   // After a press that `left` took, or a pop-up that it closed: holds the presses if a press at the point
-  // would no longer reach it.
+  // would no longer reach it, or if what it reached is being carried away from under the finger.
   void Settle(Widget* left, Vec2 point);
   // How long until the widget and those around it stop appearing, vanishing or being moved.
   float Unsettled(Widget* widget) const;
+  // How long the panes around the widget go on gliding or coasting, carrying it along.
+  float InMotion(Widget* widget) const;
   void FeedKey(Key key);
   void DropHiddenFocus();
   void FontsChanged();

@@ -48,13 +48,20 @@ void Stage::HoldPresses(float seconds) {
 
 void Stage::Settle(Widget* left, Vec2 point) {
   Widget* hit = Pick(point);
-  if (left && Pointer::Receiver(hit) == left) return;
+  // What still lies under the finger takes the rest of the tap, unless the press set it moving from there.
+  if (left && Pointer::Receiver(hit) == left && InMotion(left) == 0) return;
   HoldPresses(std::max(Unsettled(left), Unsettled(hit)));
+}
+
+float Stage::InMotion(Widget* widget) const {
+  float left = 0;
+  for (; widget; widget = widget->Surrounding()) left = std::max(left, widget->SecondsInMotion());
+  return left;
 }
 
 // A widget that vanished at once is taken to go as it came.
 float Stage::Unsettled(Widget* widget) const {
-  float left = 0;
+  float left = InMotion(widget);
   for (; widget; widget = widget->Surrounding()) {
     const float appear = widget->ambience_.Appear;
     const auto shown = static_cast<float>(time_ - widget->shown_at_);

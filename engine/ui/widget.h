@@ -130,6 +130,8 @@ class Widget : public Object {
   virtual void EndDrag(Vec2 /*velocity*/) {}
   // A press landed in it. Answers true if it was moving so fast that the press meant only to stop it.
   virtual bool Halt() { return false; }
+  // How long what it holds goes on moving by itself, as a pane that glides or coasts.
+  virtual float SecondsInMotion() const { return 0; }
   virtual bool Wheel(float /*notches*/) { return false; }
   // Runs every frame after Stage::Wake, until it returns false.
   virtual bool Step(float /*seconds*/) { return false; }

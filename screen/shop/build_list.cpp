@@ -55,7 +55,7 @@ std::string BuildList::OutputText(const Item_Project& item) const {
                 engine::FormatNumber(share, "F"));
 }
 
-void BuildList::Buy(Item_Project& item) {
+bool BuildList::Buy(Item_Project& item) {
   const bool affordable = !item.IsCannotBuy && HasEnergyFor(item);
   const bool bought = affordable && !IsFull(item);
   if (bought) {
@@ -67,6 +67,7 @@ void BuildList::Buy(Item_Project& item) {
   if (!IsFull(item) && !HasEnergyFor(item)) views_.Instant.ShowAdvRTBtn(true);
   if (bought || (IsMissile(item) && item.IsMax)) DataInstance.BuildItemActions.Run(item.ID);
   PlayPurchaseSound(item, bought);
+  return bought || IsFull(item);
 }
 
 void BuildList::ReportFirstOfKind(const Item_Project& item) const {

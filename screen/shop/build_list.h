@@ -14,7 +14,7 @@ class BuildList final : public ShopList {
   ItemInfoBase* Record(int index) const override;
   void Describe(const Item_Project& item, ui::Container& button, ui::Container& buy) override;
   bool LooksAffordable(const Item_Project& item) const override { return !item.IsCannotBuy || item.IsMax; }
-  void Buy(Item_Project& item) override;
+  bool Buy(Item_Project& item) override;
 
   std::string OutputText(const Item_Project& item) const;
   void ReportFirstOfKind(const Item_Project& item) const;

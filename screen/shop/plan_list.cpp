@@ -20,19 +20,20 @@ bool PlanList::LooksAffordable(const Item_Project& item) const {
   return !item.IsCannotBuy || item.ID == kAdvertProject;
 }
 
-void PlanList::Buy(Item_Project& item) {
+bool PlanList::Buy(Item_Project& item) {
   if (item.ID == kAdvertProject) {
     views_.Dialogs.PlayAdvert(ADType::AD_Plan, [this] { DataInstance.ClaimAdvertPlan(); });
     PlayPurchaseSound(item, true);
-    return;
+    return true;
   }
   const bool affordable = !item.IsCannotBuy && HasEnergyFor(item);
   if (affordable) {
     DataInstance.BuyPlan(item.ID);
-    ShowMask(true);
+    Fold();
     if (item.ID == kFirstProject) FinishFirstProject();
   }
   PlayPurchaseSound(item, affordable);
+  return affordable;
 }
 
 void PlanList::FinishFirstProject() {

@@ -14,7 +14,7 @@ class PlanList final : public ShopList {
   ItemInfoBase* Record(int index) const override;
   void Describe(const Item_Project& item, ui::Container& button, ui::Container& buy) override;
   bool LooksAffordable(const Item_Project& item) const override;
-  void Buy(Item_Project& item) override;
+  bool Buy(Item_Project& item) override;
   void FinishFirstProject();
 };
 

@@ -12,7 +12,9 @@ const engine::Color Color_CanBuy{0.2f, 0.77f, 0.74f, 1};
 const engine::Color Color_CannotBuy{0.655f, 0.73f, 0.105f, 1};
 constexpr float kDimmedAlpha = 0.2f;
 constexpr float kSetAsideScale = 0.96f;  // The other rows step back a little behind the open one.
-// The open row counts as scrolled away once less than this share of it is clear of the list's faded edges.
+// The open row counts as come into view once this share of it is clear of the list's faded edges, and as
+// scrolled away once less than the least share is.
+constexpr float kShareCameIntoView = 0.9f;
 constexpr float kLeastShareInView = 0.35f;
 constexpr float kFadedEdge = 48;
 constexpr float kUnlitAlpha = 0.3f;  // Of a buy button, so that its green is not taken for "go".
@@ -57,7 +59,6 @@ void ShopList::Redraw() { list_.SetCount(Count()); }
 void ShopList::Rebuild() {
   Select(kNone);
   PreItemIndex = kNone;
-  if (Ctr_ProjectType.Page() == tab_) ShowMask(true);
   Redraw();
 }
 
@@ -73,7 +74,7 @@ void ShopList::Update() {
   // view first, and counts only from then on.
   if (HasSelection() && CurItemIndex == PreItemIndex) {
     const float shown = ShareInView(CurItemIndex);
-    if (shown > 0.9f) open_row_came_in_ = true;
+    if (shown > kShareCameIntoView) open_row_came_in_ = true;
     if (open_row_came_in_ && shown < kLeastShareInView) Fold();
   }
   for (ui::Container* row : list_.RowsInView()) {
@@ -109,6 +110,7 @@ void ShopList::SetListItemRes(int index, ui::Container& row) {
   if (const auto* heading = record->As<Item_Title>()) {
     row.Child<ui::Text>("txt_Title").SetText(heading->TitleText);
   } else if (const auto* item = record->As<Item_Project>()) {
+    Hush(row);
     auto& button = row.Child<ui::Button>("btn_Project");
     auto& buy = row.Child<ui::Button>("btn_Expense");
     button.SetIcon(item->IconURL);
@@ -129,15 +131,12 @@ void ShopList::SelectItem(ui::Container& row) {
   if (!item) return;
   Select(item->IsUnfold ? kNone : row.Data);
   ChangeClickItem(row);
-  ShowMask(!HasSelection());
   // Half hidden at an edge of the list, or under the news above the dock, it comes whole into the clear.
   if (HasSelection()) list_.ScrollRowIntoView(row.Data, true);
 }
 
 void ShopList::Fold() {
-  if (!HasSelection()) return;
-  Select(kNone);
-  ShowMask(true);
+  if (HasSelection()) Select(kNone);
 }
 
 float ShopList::ShareInView(int index) {
@@ -162,13 +161,29 @@ void ShopList::Select(int index) {
       item->IsUnfold = i == index;
     }
   }
+  // Only the list of the tab in view ever has an open row, and what lies behind the page follows that one.
+  if (Ctr_ProjectType.Page() == tab_) views_.Shop.SetAside(HasSelection());
 }
 
 // A second tap may land on a row that was just bought, or on a buy button that is still sliding away from
 // the row that took its place. Neither buys anything.
 void ShopList::BuyBtnClick(ui::Container& row) {
   Item_Project* item = ItemOf(row);
-  if (item && item->IsUnfold && item->IsActive && !item->IsOwn) Buy(*item);
+  if (item && item->IsUnfold && item->IsActive && !item->IsOwn && !Buy(*item)) SayShort(row);
+}
+
+void ShopList::SayShort(ui::Container& row) {
+  row.Child<ui::Text>("btn_Project/txt_Short").SetText(Util::ToLanguageText("tx_PanelMain_Short"));
+  row.GetTransition("trs_Short").Play();
+}
+
+void ShopList::Hush(ui::Container& row) {
+  ui::Transition& saying = row.GetTransition("trs_Short");
+  if (!saying.IsPlaying()) return;
+  saying.Stop();
+  row.Child("btn_Expense").GetPose().Offset.x = 0;
+  row.Child("btn_Project/price").SetAlpha(1);
+  row.Child("btn_Project/txt_Short").SetVisible(false);
 }
 
 void ShopList::ChangeClickItem(ui::Container& row) {

@@ -36,7 +36,8 @@ class ShopList : public View {
   // `button` is the row's "btn_Project", which already has what all three kinds share.
   virtual void Describe(const Item_Project& item, ui::Container& button, ui::Container& buy) = 0;
   virtual bool LooksAffordable(const Item_Project& item) const { return !item.IsCannotBuy; }
-  virtual void Buy(Item_Project& item) = 0;
+  // Answers false when the energy fell short, which the row then says.
+  virtual bool Buy(Item_Project& item) = 0;
 
   // Asks the energy itself, which IsCannotBuy follows only once a frame.
   bool HasEnergyFor(const Item_Project& item) const {
@@ -56,10 +57,15 @@ class ShopList : public View {
   std::string GetListItemRes(int index) const;
   void SetListItemRes(int index, ui::Container& row);
   void SelectItem(ui::Container& row);
+  // The only way the open row changes.
   void Select(int index);
   // How much of a row the list shows clear of its faded edges, from 0 to 1.
   float ShareInView(int index);
   void BuyBtnClick(ui::Container& row);
+  // The failure clip alone leaves a player who plays muted thinking the press was lost.
+  static void SayShort(ui::Container& row);
+  // Ends that at once, since a row that is drawn again may be drawn for another record.
+  static void Hush(ui::Container& row);
   // Makes the row as expanded and as dim as its record says.
   void ChangeClickItem(ui::Container& row);
   void CheckIsCanBuy(ui::Container& row);

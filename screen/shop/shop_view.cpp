@@ -26,7 +26,7 @@ ShopView::ShopView(MainViews& views) : View(views) {
   OnClick(Btn_Upgrade, [this] { SelectList(ShopTab::Upgrades); });
   OnClick(Btn_Plan, [this] { PlanTabClick(); });
   // Beyond the column of the page, where a wide window shows only the scene, a tap folds the open row too.
-  OnClick(CMP.Child("thin_mask"), [this] { lists_[Ctr_ProjectType.Page()]->Fold(); });
+  OnClick(thin_mask_, [this] { lists_[Ctr_ProjectType.Page()]->Fold(); });
   DataInstance.SetTipSlide([this] { Trs_TipSlide.Play(); });
   DataInstance.SetSwitchBuild([this] { SwitchToBuild(); });
   Redraw();
@@ -36,17 +36,19 @@ void ShopView::Update() {
   // A purchase changes the facilities' shares of the output only in the frame after it.
   if (std::exchange(drawn_rate_, DataInstance.BuildRates) != DataInstance.BuildRates) Builds.Redraw();
   for (ShopList* list : lists_) list->Update();
-  tray_.SetVisible(lists_[Ctr_ProjectType.Page()]->HasSelection());
+}
+
+void ShopView::SetAside(bool set_aside) {
+  BGMask.SetVisible(!set_aside);
+  thin_mask_.SetVisible(set_aside);
+  tray_.SetVisible(set_aside);
 }
 
 void ShopView::Redraw() {
   for (ShopList* list : lists_) list->Redraw();
 }
 
-void ShopView::Leave() {
-  lists_[Ctr_ProjectType.Page()]->ResetListItemRes();
-  ShowMask(true);
-}
+void ShopView::Leave() { lists_[Ctr_ProjectType.Page()]->ResetListItemRes(); }
 
 void ShopView::SelectList(int tab) {
   if (Ctr_ProjectType.Page() == tab) return;

@@ -17,6 +17,10 @@ class ShopView : public View {
   void GuideFirstPurchases();
   // The player has turned to another page.
   void Leave();
+  // While a row is open, the other rows lie on a tray of their own and a lighter veil stands in for the
+  // page's mask, so that the scene comes forward around the list; a tap on it folds the row. The lists call
+  // this as the open row of the tab in view comes and goes.
+  void SetAside(bool set_aside);
 
   BuildList Builds{views_};
   PlanList Plans{views_};
@@ -35,6 +39,7 @@ class ShopView : public View {
   ui::Button& Btn_Plan = Page_Build.Child<ui::Button>("btn_Plan");
   ui::Button& Btn_Upgrade = Page_Build.Child<ui::Button>("btn_Upgrade");
   ui::Widget& tray_ = Page_Build.Child("tray");
+  ui::Widget& thin_mask_ = CMP.Child("thin_mask");
   float drawn_rate_ = 0;
 };
 

@@ -12,14 +12,15 @@ void UpgradeList::Describe(const Item_Project& item, ui::Container& button, ui::
   button.Child<ui::Text>("Txt_ProjectInfo").SetText(item.ProjectContent);
 }
 
-void UpgradeList::Buy(Item_Project& item) {
+bool UpgradeList::Buy(Item_Project& item) {
   const bool affordable = !item.IsCannotBuy;
   if (affordable) {
     DataInstance.BuyUpgrade(item.ID);
-    ShowMask(true);
+    Fold();
     ReportPurchase(item, "设施升级", item.ID + 200, "升级", 0);
   }
   PlayPurchaseSound(item, affordable);
+  return affordable;
 }
 
 }  // namespace velmora

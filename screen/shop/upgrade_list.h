@@ -13,7 +13,7 @@ class UpgradeList final : public ShopList {
   int Count() const override { return static_cast<int>(DataInstance.CurUpgradeItemInfo.size()); }
   ItemInfoBase* Record(int index) const override;
   void Describe(const Item_Project& item, ui::Container& button, ui::Container& buy) override;
-  void Buy(Item_Project& item) override;
+  bool Buy(Item_Project& item) override;
 };
 
 }  // namespace velmora

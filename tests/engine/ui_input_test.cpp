@@ -178,6 +178,24 @@ TEST_P(UiDoubleTapPause, TheSecondTapIsLostOnlyWhereTheFirstOpenedOrClosedSometh
   EXPECT_EQ(heard, "v^plus v^plus v^open v^shut v^open ");
 }
 
+// A press that sets its pane gliding, as a row that opens brings itself into view, carries what it reached
+// away from under the finger: the rest of the pair is lost until the pane stands still.
+TEST_P(UiDoubleTapPause, TheSecondTapIsLostWhereTheFirstSetItsPaneMoving) {
+  Container& top = Show(R"(
+    <scroll name='pane' height='400'><button name='row' height='300'/><button name='next' height='3000'/></scroll>)");
+  Listen(top, {"pane/row", "pane/next"});
+  auto& pane = top.Child<ScrollPane>("pane");
+  top.Child("pane/row").OnClick = [this, &pane](Widget&) {
+    heard += "row ";
+    pane.ScrollTo(200, true);
+  };
+  DoubleTap({50, 250}, GetParam());
+  Wait(0.5f);
+  ASSERT_EQ(pane.ScrollPosition(), 200);
+  Tap({50, 250});
+  EXPECT_EQ(heard, "v^row v^next ");
+}
+
 INSTANTIATE_TEST_SUITE_P(Pauses, UiDoubleTapPause, testing::Values(0.04f, 0.08f, 0.15f, 0.25f));
 
 TEST_F(UiDoubleTap, AWindowHoldsThePressesUntilItsTransitionHasShownIt) {

@@ -231,6 +231,27 @@ TEST_F(ShopTest, AnOpenedRowComesWholeIntoViewClearOfTheNews) {
   }
 }
 
+// The first tap of a quick pair opens a half-hidden row, which then glides into view: the second was meant
+// for the row as it lay, and must not fold it again.
+TEST_F(ShopTest, ADoubleTapOnAHalfHiddenRowLeavesItOpen) {
+  for (int id : {Facility::Robotcluster, Facility::StarRingRelayPoint, Facility::StarRingReactor,
+                 Facility::StarRingFrame, Facility::MagneticSkin}) {
+    State().ShowBuildItem(id, true);
+  }
+  Run(0.5);
+  auto& list = finger.Get<ui::List>("list_Bulids");
+  const std::vector<ui::Container*> rows = list.RowsInView();
+  ui::Container& row = **std::ranges::find_if(rows.rbegin(), rows.rend(), [&](ui::Container* at) {
+    return at->FindChild("btn_Project") && finger.CanPress(at->Child("btn_Project"));
+  });
+  const float before = row.Bounds().Min.y;
+  finger.DoubleTapAt(list.GetStage().ScreenCentre(row.Child("btn_Project")));
+  Run(1);
+  ASSERT_NE(row.Bounds().Min.y, before) << "the row should have glided into view";
+  EXPECT_TRUE(finger.CanPress(row.Child("btn_Expense")));
+  EXPECT_FALSE(finger.Sees("BGMask"));
+}
+
 TEST_F(ShopTest, AFacilityIsBuiltAtRisingPricesUpToItsLimit) {
   const Item_Project& array = State().FacilityAt(Facility::SolarArray);
   ui::Widget& buy = OpenFacility(array.ID);
@@ -260,6 +281,65 @@ TEST_F(ShopTest, AFacilityIsBuiltAtRisingPricesUpToItsLimit) {
   // Nothing more to build: the button keeps the count but neither its plus nor its frame.
   EXPECT_FALSE(plus.IsShown());
   EXPECT_FALSE(plate.IsShown());
+}
+
+// Played muted, the failure clip says nothing. A press that finds too little energy shakes the button and
+// says so for a moment in place of the cost, on every list; a facility at its limit lacks no energy.
+TEST_F(ShopTest, APressThatFindsTooLittleEnergySaysSo) {
+  const Item_Project& array = State().FacilityAt(Facility::SolarArray);
+  const std::vector<std::tuple<const char*, std::function<ui::Widget&()>, bool>> presses{
+      {"a facility", [&]() -> ui::Widget& { return OpenFacility(Facility::ColdFusionGenerator); }, true},
+      {"a facility at its limit",
+       [&]() -> ui::Widget& {
+         State().SetFacilityCount(array.ID, array.CurMaxNum);
+         return OpenFacility(array.ID);
+       },
+       false},
+      {"a project", [&]() -> ui::Widget& { return OpenProject(1); }, true},
+      {"an upgrade",
+       [&]() -> ui::Widget& {
+         Press("btn_Upgrade");
+         return Expand("list_Upgrade", State().CurUpgradeItemInfo, 1);
+       },
+       true},
+  };
+  for (const auto& [what, open, short_of_energy] : presses) {
+    SCOPED_TRACE(what);
+    ui::Widget& buy = open();
+    ui::Container& summary = Summary(buy);
+    ui::Widget& note = summary.Child("txt_Short");
+    finger.Press(buy);
+    float shaken = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+      shaken = std::max(shaken, std::abs(buy.GetPose().Offset.x));
+      Frame();
+    }
+    EXPECT_EQ(shaken > 4, short_of_energy) << shaken;
+    EXPECT_EQ(note.IsShown() && Seen(note) == 1, short_of_energy);
+    if (short_of_energy) {
+      EXPECT_EQ(summary.Child<ui::Text>("txt_Short").GetText(), Say("tx_PanelMain_Short"));
+      EXPECT_EQ(Seen(summary.Child("price")), 0) << "the cost makes way for it";
+    }
+    Run(2);
+    EXPECT_FALSE(note.IsShown());
+    EXPECT_EQ(Seen(summary.Child("price")), 1);
+    EXPECT_EQ(buy.GetPose().Offset.x, 0);
+  }
+
+  // It belongs to the record that was pressed, not to the row, which may show another at once.
+  Press("btn_Build");
+  State().ShowBuildItem(Facility::Robotcluster, true);
+  Run(0.5);
+  finger.Press(OpenFacility(Facility::ColdFusionGenerator));
+  State().ShowBuildItem(array.ID, false);
+  Run(0.1);
+  for (ui::Container* row : finger.Get<ui::List>("list_Bulids").RowsInView()) {
+    if (ui::Widget* note = row->FindChild("btn_Project/txt_Short")) {
+      EXPECT_FALSE(note->IsShown()) << row->Data;
+      EXPECT_EQ(Seen(row->Child("btn_Project/price")), Seen(*row));
+      EXPECT_EQ(row->Child("btn_Expense").GetPose().Offset.x, 0);
+    }
+  }
 }
 
 TEST_F(ShopTest, ARowShowsItsShareOfTheOutput) {
