@@ -98,13 +98,17 @@ void ModelManager::ShowTarget(int index) {
 
 void ModelManager::SetD1Emi(bool is_emi) { defence_->SetD1Emi(is_emi); }
 
-void ModelManager::WarRingAttack(Action callback) { strikes_->Strike(std::move(callback)); }
+void ModelManager::WarRingAttack(Action callback) {
+  CallIfSet(OnBlow);
+  strikes_->Strike(std::move(callback));
+}
 
 void ModelManager::WarRingUnderAttack(Action callback_dead, Action callback_hit, bool is_init) {
   PlayerData& record = Record();
   // A hit stays in the record until its cover is gone, but must not be played twice meanwhile.
   if (record.UnderAttackNum <= war_ring_->CoversBeingHit()) return;
 
+  CallIfSet(OnBlow);
   const std::optional<int> cover = war_ring_->LastIntactCover();
   if (!cover || record.IsNeedRevert) {
     record.IsNeedRevert = true;

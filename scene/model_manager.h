@@ -51,6 +51,9 @@ class ModelManager : public SceneInstance<ModelManager> {
   void SetShowARKAssembly(std::function<void(bool)> action) { OnShowARKAssembly = std::move(action); }
   void SetReplayTip(Action action) { OnShowReplyTip = std::move(action); }
   void SetHitFirst(Action action) { OnHitFirst = std::move(action); }
+  // As each of our strikes and their hits on the ring or the planet sets off, so that the screen can clear
+  // the view for it.
+  void SetBlow(Action action) { OnBlow = std::move(action); }
 
   // ---- model_manager.cpp
 
@@ -110,6 +113,7 @@ class ModelManager : public SceneInstance<ModelManager> {
   std::function<void(bool)> OnShowARKAssembly;
   Action OnShowReplyTip;
   Action OnHitFirst;
+  Action OnBlow;
 
  private:
   void WhenCreated() override { BecomeInstance(); }

@@ -95,6 +95,7 @@ void Stage::Run(Transition& transition) {
 
 void Stage::Update(float seconds) {
   time_ += seconds;
+  if (held_updates_ > 0) --held_updates_;
   pointer_->Step(seconds);
   StepTransitions(seconds);
   StepWidgets(seconds);

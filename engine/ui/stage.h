@@ -59,13 +59,17 @@ class Stage {
   // A press that opens or closes something where the finger is, or sets it moving, ends its gesture there:
   // the presses after it are swallowed until what opened stands open, what closed is gone and what moves
   // stands still, and at least for the rest of a quick double tap. The second tap of a pair was meant for
-  // what lay under the finger, not for what took its place. Whoever opens or closes a window by other means
-  // may hold the presses too, for at least as long; a hold is never shortened.
+  // what lay under the finger, not for what took its place. A window's shade that comes or goes by any other
+  // means holds them as well, and lets go of a press that it comes over. Whoever changes the screen under the
+  // finger otherwise may hold the presses too, for at least as long; a hold is never shortened.
+  //
+  // A hold lasts at least until the presses of the frame after the one in which it was asked for have come:
+  // those were made while the screen still showed what was there before, however long the frames take.
   void HoldPresses(float seconds = 0);
   // The longest pause between the taps of a quick double tap, as phones count it. Nobody who has seen a
   // window open means to press it sooner.
   static constexpr float kRestOfDoubleTap = 0.3f;
-  bool HoldsPresses() const { return time_ < held_until_; }
+  bool HoldsPresses() const { return held_updates_ > 0 || time_ < held_until_; }
   // Lets go of whatever is held, without a click.
   void CancelPress();
   // Advances transitions and scrolling, and brings the layout up to date.
@@ -110,6 +114,8 @@ class Stage {
   // After a press that `left` took, or a pop-up that it closed: holds the presses if a press at the point
   // would no longer reach it, or if what it reached is being carried away from under the finger.
   void Settle(Widget* left, Vec2 point);
+  // A shade, which stops the presses to everything beneath it, was shown or hidden.
+  void ShadeChanged(Widget& shade);
   // How long until the widget and those around it stop appearing, vanishing or being moved.
   float Unsettled(Widget* widget) const;
   // How long the panes around the widget go on gliding or coasting, carrying it along.
@@ -137,6 +143,7 @@ class Stage {
   float scale_ = 1;
   double time_ = 0;
   double held_until_ = 0;
+  int held_updates_ = 0;  // Updates to come before a hold may end.
   bool laying_out_ = false;
   bool probing_ = false;  // A spotlight is asking what would be reachable without spotlights.
 };

@@ -44,6 +44,14 @@ void Stage::CancelPress() { pointer_->Cancel(); }
 
 void Stage::HoldPresses(float seconds) {
   held_until_ = std::max(held_until_, time_ + std::max(seconds, kRestOfDoubleTap));
+  // The update of this frame, and that of the next, whose presses are already on their way.
+  held_updates_ = 2;
+}
+
+void Stage::ShadeChanged(Widget& shade) {
+  if (!shade.popped_up_ && !(shade.parent_ && shade.parent_->IsShown())) return;
+  HoldPresses(shade.ambience_.Appear);
+  if (shade.IsVisible()) CancelPress();
 }
 
 void Stage::Settle(Widget* left, Vec2 point) {

@@ -88,6 +88,7 @@ void Widget::SetOnPage(bool on_page) {
 
 void Widget::VisibilityChanged() {
   if (parent_) parent_->InvalidateLayout();
+  if (const Container* container = AsContainer(); container && container->scrim_) stage_.ShadeChanged(*this);
   if (!IsVisible()) return;
   shown_at_ = stage_.Time();
   BecameVisible();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scene/model_manager.h"
 #include "screen/controls.h"
 #include "screen/main_views.h"
 
@@ -64,6 +65,11 @@ CultureWindow::CultureWindow(MainViews& views) : View(views) {
   OnClick(Btn_DeterConfirm, [this] { FireStrike(); });
   Trs_DeterGuide.SetHook(kBack, [this] { DeterGuideBack(); });
   DataInstance.SetCloseDeterWin([this] { CloseDeterWin(); });
+  // A blow at the ring or the planet is not played behind the window: it steps aside, and the
+  // civilisation's button opens it again.
+  ModelManager::Instance().SetBlow([this] {
+    if (CurDeterIndex != kNone) CloseDeterWin();
+  });
 }
 
 ui::Button& CultureWindow::TagLabel(int index) const {

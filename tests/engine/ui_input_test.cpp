@@ -208,6 +208,46 @@ TEST_F(UiDoubleTap, AWindowHoldsThePressesUntilItsTransitionHasShownIt) {
   EXPECT_EQ(heard, "v^open v^shut ");
 }
 
+// How long a frame takes, from a machine at ease to one that struggles. A tap that is quick beside the frames
+// reaches the stage whole in one of them.
+class UiFrameLength : public UiDoubleTap, public testing::WithParamInterface<float> {
+ protected:
+  void TapInAFrame(Vec2 at) {
+    stage.Feed({.Kind = PointerDown, .Position = at});
+    stage.Feed({.Kind = PointerUp, .Position = at});
+    stage.Update(GetParam());
+  }
+};
+
+TEST_P(UiFrameLength, ATapMadeBeforeTheScreenShowedAWindowComeOrGoIsHeld) {
+  Container& top = ShowWindowOverItsOpener(false);
+  Widget& window = top.Child("window");
+  TapInAFrame({50, 250});
+  TapInAFrame({50, 250});
+  EXPECT_TRUE(window.IsVisible()) << "the rest of a double tap shut it";
+  Wait(Stage::kRestOfDoubleTap);
+  // The window goes and comes again by other means than a tap, each time while a tap is on its way.
+  window.SetVisible(false);
+  TapInAFrame({50, 250});
+  EXPECT_FALSE(window.IsVisible());
+  Wait(Stage::kRestOfDoubleTap);
+  window.SetVisible(true);
+  TapInAFrame({50, 250});
+  EXPECT_TRUE(window.IsVisible());
+  EXPECT_EQ(heard, "v^open ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, UiFrameLength, testing::Values(1 / 60.f, 0.25f, 0.5f, 1.f));
+
+TEST_F(UiDoubleTap, AShadeThatComesOverAPressLetsGoOfItWithoutAClick) {
+  Container& top = ShowWindowOverItsOpener(false);
+  Send(PointerDown, {50, 50});
+  top.Child("window").SetVisible(true);
+  EXPECT_EQ(heard, "v^");
+  Send(PointerUp, {50, 50});
+  EXPECT_EQ(heard, "v^");
+}
+
 TEST_F(UiInput, AFieldEditsCodePointsAndHoldsTheKeyboardOnlyWhileShown) {
   auto& field = Show("<input name='it' height='100' limit='4'/>").Child<TextInput>("it");
   bool keyboard = false;

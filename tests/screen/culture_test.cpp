@@ -180,6 +180,28 @@ TEST_F(CultureTest, TheWindowKeepsToItsCivilisationAndClosesWhenThatLeaves) {
   EXPECT_FALSE(finger.Sees("win_Deterrence"));
 }
 
+// Their strike is seen where it lands, and a tap that was on its way to the dimmed crank as the window went
+// is not taken for a turn, however long the frames.
+TEST_F(CultureTest, TheWindowStepsAsideForTheirStrikeAndOpensAgainAtATap) {
+  Info_Culture& culture = *State().CurCulture[0];
+  OpenWindow(0);
+  for (const float frame : {kFrameSeconds, 0.5f}) {
+    culture.Time_Attack = 0;
+    State().AttackStart(culture);
+    const int turns = Save().ClickNum;
+    const int hits = Save().UnderAttackNum;
+    Frame(frame);
+    ASSERT_EQ(Save().UnderAttackNum, hits + 1) << "their strike has not landed";
+    EXPECT_FALSE(finger.Sees("win_Deterrence")) << frame;
+    finger.QueueTap(finger.Get("btn_Main"));
+    Frame(frame);
+    Run(1);
+    EXPECT_EQ(Save().ClickNum, turns) << frame;
+    Press("btn_Deter_0");
+    EXPECT_THAT(Read("tx_Title"), HasSubstr(Say("tx_Culture_0_Name"))) << frame;
+  }
+}
+
 TEST_F(CultureTest, AHitWithoutCoverLeadsBackToTheCheckpoint) {
   Save().CurPopEventIdnex = 0;
   Run(100);
