@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/snapshot.h"
 #include "foundation/util.h"
 #include "tests/screen/screen_test.h"
 
@@ -76,6 +77,33 @@ TEST_F(SettingsTest, AchievementsSeenFromTheBridgeAreNoLongerNew) {
   EXPECT_EQ(finger.Get("btn_Setting/shine").Alpha(), 0) << "the settings button still shines";
   OpenSettings();
   EXPECT_FALSE(finger.Sees("list_Btn/img_OutLine"));
+}
+
+// The settings come over the pages and go again without ever leaving the scene bare: at the screen's edge,
+// where neither has anything of its own, the veils drawn are as deep as the pages' in every frame.
+TEST_F(SettingsTest, TheSceneStaysVeiledWhileTheSettingsComeAndGo) {
+  ui::Widget& screen = finger.Get("GroupMain");
+  const auto veil_at_edge = [&] {
+    const engine::Picture drawn = ui::Render(screen, 0.05f);
+    return drawn.Pixels[(static_cast<std::size_t>(drawn.Height / 2) * drawn.Width) * 4 + 3];
+  };
+  const auto every_frame_is_veiled = [&](std::string_view button) {
+    finger.Press(button);
+    for (int frame = 0; frame < 30; ++frame) {
+      Frame();
+      ASSERT_GE(veil_at_edge(), 199) << "frame " << frame << " after " << button;
+    }
+  };
+  every_frame_is_veiled("btn_Setting");
+  every_frame_is_veiled("btn_Return");
+  Run(0.5);
+  every_frame_is_veiled("btn_Setting");
+  finger.Press("btn_Return");
+  Frame();
+  EXPECT_TRUE(finger.Sees("page_Setting")) << "it fades out";
+  EXPECT_TRUE(finger.CanPress("btn_Setting")) << "while the pages beneath take presses";
+  Run(0.5);
+  EXPECT_FALSE(finger.Sees("page_Setting"));
 }
 
 TEST_F(SettingsTest, ControlsReachTheRecordAndComeBackFromIt) {
