@@ -97,6 +97,22 @@ TEST_F(HudTest, ABoostOrACutSaysBesideItsArrowWhatItDoesToProduction) {
   }
 }
 
+// The top bar and the pages come up behind the game's name as it fades, not at full strength beneath it.
+TEST_F(HudTest, TheScreenComesUpOnlyAsTheOpeningNameGoes) {
+  Open();
+  int frames_with_the_name = 0;
+  for (int frame = 0; frame < 300 && !Save().IsStart; ++frame, Frame()) {
+    const float name = finger.Sees("opening_curtain") ? finger.Get("opening_curtain").Alpha() : 0;
+    if (name < 0.3f) continue;
+    ++frames_with_the_name;
+    ASSERT_LE(finger.Get("hud").Alpha() * (1 - name), 0.3f) << "frame " << frame;
+  }
+  EXPECT_GT(frames_with_the_name, 60);
+  Run(0.5);
+  EXPECT_EQ(finger.Get("hud").Alpha(), 1);
+  EXPECT_EQ(finger.Get("list_Page").Alpha(), 1);
+}
+
 TEST_F(HudTest, TheCurtainOfARevertLiftsOnTheStarsOwnText) {
   BeginWarVoyage();
   Save().ChatPageDelay = 2;  // The slowest chat, whose lines are longest in coming.
