@@ -108,7 +108,7 @@ void NavigationView::RefleshPage() {
   if (page == MainPage::Ship) views_.Boost.GuideToButton();
   if (page == MainPage::Shop) views_.Shop.GuideFirstPurchases();
   SelectSubPage(sub_page);
-  if (BGMask.IsVisible()) Fade(BGMask, IsShowMask);
+  if (BGMask.IsVisible()) Fade(BGMask, IsShowMask || Ctr_PanelState.Page() == PanelState::Settings);
   thin_mask_.SetVisible(!BGMask.IsVisible());
 }
 

@@ -79,25 +79,39 @@ TEST_F(SettingsTest, AchievementsSeenFromTheBridgeAreNoLongerNew) {
   EXPECT_FALSE(finger.Sees("list_Btn/img_OutLine"));
 }
 
-// The settings come over the pages and go again without ever leaving the scene bare: at the screen's edge,
-// where neither has anything of its own, the veils drawn are as deep as the pages' in every frame.
-TEST_F(SettingsTest, TheSceneStaysVeiledWhileTheSettingsComeAndGo) {
+// The settings come over the pages and go again without baring or veiling the scene in a frame. At the
+// screen's edge, where neither has anything of its own, the veil drawn moves by little from frame to frame;
+// over the chat, which is veiled as deeply, it stays as deep throughout.
+TEST_F(SettingsTest, TheSceneIsNeverBaredOrVeiledAtOnceWhileTheSettingsComeAndGo) {
   ui::Widget& screen = finger.Get("GroupMain");
   const auto veil_at_edge = [&] {
     const engine::Picture drawn = ui::Render(screen, 0.05f);
-    return drawn.Pixels[(static_cast<std::size_t>(drawn.Height / 2) * drawn.Width) * 4 + 3];
+    return static_cast<int>(drawn.Pixels[(static_cast<std::size_t>(drawn.Height / 2) * drawn.Width) * 4 + 3]);
   };
-  const auto every_frame_is_veiled = [&](std::string_view button) {
-    finger.Press(button);
-    for (int frame = 0; frame < 30; ++frame) {
-      Frame();
-      ASSERT_GE(veil_at_edge(), 199) << "frame " << frame << " after " << button;
+  // Opens the settings and closes them again, with the veil of every frame from just before.
+  const auto veils = [&] {
+    std::vector<int> veils{veil_at_edge()};
+    for (const char* button : {"btn_Setting", "btn_Return"}) {
+      finger.QueueTap(finger.Get(button));
+      for (int frame = 0; frame < 80; ++frame, Frame()) veils.push_back(veil_at_edge());
+    }
+    return veils;
+  };
+  const auto expect_no_step = [](const std::vector<int>& veils, std::string_view over) {
+    for (std::size_t frame = 1; frame < veils.size(); ++frame) {
+      EXPECT_LE(std::abs(veils[frame] - veils[frame - 1]), 48) << "frame " << frame << " over the " << over;
     }
   };
-  every_frame_is_veiled("btn_Setting");
-  every_frame_is_veiled("btn_Return");
-  Run(0.5);
-  every_frame_is_veiled("btn_Setting");
+  const std::vector<int> over_chat = veils();
+  EXPECT_GE(std::ranges::min(over_chat), 199);
+  expect_no_step(over_chat, "chat");
+  TurnTo(kShip);
+  Run(1.5);
+  const std::vector<int> over_ship = veils();
+  EXPECT_GT(std::ranges::max(over_ship), 199) << "the settings stand on the pages' veil";
+  expect_no_step(over_ship, "ship");
+
+  finger.Press("btn_Setting");
   finger.Press("btn_Return");
   Frame();
   EXPECT_TRUE(finger.Sees("page_Setting")) << "it fades out";
