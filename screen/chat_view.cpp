@@ -64,6 +64,10 @@ ChatView::ChatView(MainViews& views) : View(views) {
       [this](int index) { return GetListChatItemRes(index); },
       [this](int index, ui::Container& item) { SetListChatItemRes(index, item); });
   List_DialogBox.ScrollToEnd();
+  Trs_LinesAway.SetHook(kBack, [this] {
+    clearing_ = false;
+    RefreshVirtualList(List_DialogBox, DataInstance.CurChatItemInfo);
+  });
 }
 
 void ChatView::Update() {
@@ -83,7 +87,19 @@ void ChatView::ShowBottomBtn(bool is_show) {
   List_DialogBox.SetPadding(padding);
 }
 
-void ChatView::RefreshChatList() { RefreshVirtualList(List_DialogBox, DataInstance.CurChatItemInfo); }
+void ChatView::RefreshChatList() {
+  if (clearing_) return;
+  // Back to its first line, as when the ship's first call starts over: a choice or a fold takes back only a
+  // few.
+  const auto count = std::ssize(DataInstance.CurChatItemInfo);
+  const bool starts_over = count <= 1 && count < List_DialogBox.Count();
+  if (starts_over && List_DialogBox.IsShown()) {
+    clearing_ = true;
+    Trs_LinesAway.Play();
+    return;
+  }
+  RefreshVirtualList(List_DialogBox, DataInstance.CurChatItemInfo);
+}
 
 void ChatView::SetListBottom(bool is_right_now) {
   const float view = List_DialogBox.ViewHeight();

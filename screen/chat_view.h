@@ -35,6 +35,7 @@ class ChatView : public View {
   ui::List& List_DialogBox = Page_Title.Child<ui::List>("list_Dialogbox");
   ui::Button& Btn_Bottom = Page_Title.Child<ui::Button>("btn_Bottom");
   ui::Transition& Trs_TitlePop = CMP.GetTransition("trs_TitlePop");
+  ui::Transition& Trs_LinesAway = Page_Title.GetTransition("trs_LinesAway");
 
   const ui::Rect list_padding_ = List_DialogBox.Padding();
   const float bottom_btn_height_ = Btn_Bottom.Size().y;
@@ -42,6 +43,7 @@ class ChatView : public View {
   bool IsBottom = true;
   bool was_at_end_ = false;       // Before this frame's new lines.
   bool unfolding_ = false;        // The next change of the list is the reader's own doing.
+  bool clearing_ = false;         // Lines taken back are fading away, and the list is drawn anew after.
   std::size_t LastChatIndex = 0;  // The number of lines when the player left the page.
 };
 

@@ -108,7 +108,7 @@ void NavigationView::RefleshPage() {
   if (page == MainPage::Ship) views_.Boost.GuideToButton();
   if (page == MainPage::Shop) views_.Shop.GuideFirstPurchases();
   SelectSubPage(sub_page);
-  if (BGMask.IsVisible()) Fade(BGMask, IsShowMask);
+  if (BGMask.IsVisible()) Fade(BGMask, IsShowMask || Ctr_PanelState.Page() == PanelState::Settings);
 }
 
 void NavigationView::EnterPage(int page) {
@@ -152,13 +152,20 @@ void NavigationView::ReturnMainSystem() {
 
 void NavigationView::ChangePanelState() {
   if (Ctr_PanelState.Page() == PanelState::Settings) {
-    PlayTrs(Trs_SettingPush, Trs_SettingPop);
+    PlaySettingsAway();
     Ctr_PanelState.SetPage(PrePanelState);
   } else {
     PlayTrs(Trs_SettingPop, Trs_SettingPush);
+    Page_Setting.SetTouchable(true);
     PrePanelState = Ctr_PanelState.Page();
     Ctr_PanelState.SetPage(PanelState::Settings);
   }
+}
+
+// The page fades out over the pages that have come back, and must not take their presses meanwhile.
+void NavigationView::PlaySettingsAway() {
+  PlayTrs(Trs_SettingPush, Trs_SettingPop);
+  Page_Setting.SetTouchable(false);
 }
 
 void NavigationView::GoToShip() {
@@ -168,7 +175,7 @@ void NavigationView::GoToShip() {
 }
 
 void NavigationView::Reset() {
-  PlayTrs(Trs_SettingPush, Trs_SettingPop);
+  PlaySettingsAway();
   ReturnMainSystem();
   Ctr_ProjectType.SetPage(ShopTab::Facilities);
   collect_tip_waits_ = false;

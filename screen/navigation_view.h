@@ -40,6 +40,7 @@ class NavigationView : public View {
   void ShowFirstCollectTip();
   // One dot in a page's heading for each page there is to turn to.
   void ShowPips(int page_count);
+  void PlaySettingsAway();
 
   ui::Button& Btn_Left = CMP.Child<ui::Button>("btn_Left");
   ui::Button& Btn_Right = CMP.Child<ui::Button>("btn_Right");

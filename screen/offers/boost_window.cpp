@@ -45,8 +45,17 @@ void BoostWindow::GuideToButton() {
 }
 
 void BoostWindow::ShowWinAdv(bool show) {
-  Win_Adv.SetVisible(show);
-  if (show) ReportOffer(ADType::AD_MultGain);
+  if (!show) {
+    // It fades out, and takes no presses meanwhile.
+    if (IsOpen()) Trs_AdvPush.Play();
+    Win_Adv.SetTouchable(false);
+    return;
+  }
+  Trs_AdvPush.Stop();
+  Win_Adv.SetAlpha(1);
+  Win_Adv.SetTouchable(true);
+  Win_Adv.SetVisible(true);
+  ReportOffer(ADType::AD_MultGain);
 }
 
 void BoostWindow::RstWinAdv() {

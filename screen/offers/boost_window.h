@@ -14,7 +14,8 @@ class BoostWindow : public View {
   void GuideToButton();
   void ShowAdvMulBtn(bool show) { Btn_AdvClick.SetVisible(show); }
   void ShowWinAdv(bool show);
-  bool IsOpen() const { return Win_Adv.IsVisible(); }
+  // Not while it fades out.
+  bool IsOpen() const { return Win_Adv.IsVisible() && Win_Adv.IsTouchable(); }
   // Closes the window and draws it anew from the record.
   void RstWinAdv();
 
@@ -32,6 +33,7 @@ class BoostWindow : public View {
   ui::Button& Btn_AdvClick = Page_View.Child<ui::Button>("btn_AdvClick");
   ui::Transition& Trs_AdvBtnTwinkle = Page_View.GetTransition("trs_BtnTwinkle");
   ui::Container& Win_Adv = CMP.Child<ui::Container>("win_Advertising");
+  ui::Transition& Trs_AdvPush = CMP.GetTransition("trs_AdvPush");
   ui::Button& Btn_PlayAdv = Win_Adv.Child<ui::Button>("btn_Play");
   ui::Button& Btn_CloseAdv = Win_Adv.Child<ui::Button>("btn_Close");
   ui::ProgressBar& Progress_Adv = Win_Adv.Child<ui::ProgressBar>("prgress_Adv");

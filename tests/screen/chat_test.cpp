@@ -51,6 +51,24 @@ TEST_F(ChatTest, AChoiceIsAnsweredOnceHoweverFastItIsTapped) {
             option);
 }
 
+// Nobody has turned the crank, so the ship's first call starts over: its lines fade away together and the
+// first comes back, rather than all but one vanishing in a frame.
+TEST_F(ChatTest, TheFirstCallFadesAwayBeforeItStartsOver) {
+  Begin();
+  ASSERT_TRUE(finger.WaitUntil([] { return Save().CurChatIndex == 8; }, 60));
+  ASSERT_TRUE(finger.WaitUntil([] { return State().CurChatItemInfo.size() <= 1; }, 10));
+  std::vector<float> fading;
+  for (int frame = 0; frame < 30; ++frame, Frame()) {
+    if (Chat().RowsInView().size() > 1) fading.push_back(Chat().Alpha());
+  }
+  ASSERT_GE(fading.size(), 20u) << "the lines were gone at once";
+  EXPECT_TRUE(std::ranges::is_sorted(fading, std::greater{}));
+  EXPECT_LT(fading.back(), 0.2f);
+  Run(0.5);
+  EXPECT_EQ(Chat().Count(), std::ssize(State().CurChatItemInfo));
+  EXPECT_EQ(Chat().Alpha(), 1);
+}
+
 TEST_F(ChatTest, OnlyTheFirstLineOfARunNamesItsSpeaker) {
   BeginVoyage();
   Tell(144, 150);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/node.h"
+#include "engine/render/camera.h"
+#include "engine/ui/snapshot.h"
 #include "scene/model_manager.h"
 #include "tests/screen/screen_test.h"
 
@@ -58,6 +60,24 @@ TEST_F(EndingTest, EachEndingGrantsItsAchievementsAndTypesItsOwnCredits) {
   }
   Run(1);
   EXPECT_TRUE(finger.CanPress("btn_Setting"));
+}
+
+// The screen darkens into the very colour of the space the ending plays in, and once it has played the
+// credits come out of the dark at once instead of after an empty while.
+TEST_F(EndingTest, TheEndingComesOutOfTheDarkAndGoesBackIntoItWithoutAPause) {
+  State().CurEndCreditIndex = 0;
+  State().OnCGPlay();
+  ASSERT_TRUE(finger.WaitUntil([&] { return !finger.Sees("GroupMain"); }, 15));
+  const engine::Picture curtain = ui::Render(finger.Get("ending_curtain"), 0.05f);
+  const engine::Color space = engine::Camera::Main()->Background;
+  for (int channel = 0; channel < 3; ++channel) {
+    EXPECT_NEAR(curtain.Pixels[channel], space[channel] * 255, 2) << "channel " << channel;
+  }
+  ASSERT_TRUE(finger.WaitUntil([&] { return finger.Sees("GroupMain"); }, 180));
+  const double played = Time.UtcSeconds();
+  ASSERT_TRUE(finger.WaitUntil([&] { return finger.Get("ending_curtain").Alpha() < 0.5f; }, 5));
+  EXPECT_TRUE(finger.Sees("win_EndCredits/txt_Title"));
+  EXPECT_LT(Time.UtcSeconds() - played, 0.6);
 }
 
 TEST_F(EndingTest, MissingCreditsStillEndWithTheButtons) {

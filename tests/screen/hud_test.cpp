@@ -1,4 +1,5 @@
 #include "engine/core/format.h"
+#include "engine/ui/snapshot.h"
 #include "scene/model_manager.h"
 #include "tests/screen/screen_test.h"
 
@@ -94,6 +95,35 @@ TEST_F(HudTest, ABoostOrACutSaysBesideItsArrowWhatItDoesToProduction) {
               *c.Output ? engine::Format(Say("tx_UICommon_BuffMultiple"), c.Output) : "");
     EXPECT_EQ(shown("txt_RatioState"),
               *c.PerSecond ? engine::Format(Say("tx_UICommon_BuffRate"), c.PerSecond) : "");
+  }
+}
+
+// The top bar and the pages come up behind the game's name as it fades, not at full strength beneath it.
+TEST_F(HudTest, TheScreenComesUpOnlyAsTheOpeningNameGoes) {
+  Open();
+  int frames_with_the_name = 0;
+  for (int frame = 0; frame < 300 && !Save().IsStart; ++frame, Frame()) {
+    const float name = finger.Sees("opening_curtain") ? finger.Get("opening_curtain").Alpha() : 0;
+    if (name < 0.3f) continue;
+    ++frames_with_the_name;
+    ASSERT_LE(finger.Get("hud").Alpha() * (1 - name), 0.3f) << "frame " << frame;
+  }
+  EXPECT_GT(frames_with_the_name, 60);
+  Run(0.5);
+  EXPECT_EQ(finger.Get("hud").Alpha(), 1);
+  EXPECT_EQ(finger.Get("list_Page").Alpha(), 1);
+}
+
+// The ship page shows the scene bare, and hulls pass behind the readings: whatever passes, the readings stand
+// on the top bar's own deep veil, from the date and the settings down to the production rate.
+TEST_F(HudTest, TheReadingsStandOnADeepVeilOverAnyScene) {
+  BeginVoyage();
+  TurnTo(kShip);
+  constexpr float kScale = 0.05f;
+  const engine::Picture drawn = ui::Render(finger.Get("hud"), kScale);
+  for (const float row : {40.f, 66.f, 146.f, 228.f}) {
+    const auto y = static_cast<std::size_t>(row * kScale);
+    EXPECT_GE(static_cast<int>(drawn.Pixels[(y * drawn.Width) * 4 + 3]), 204) << "at " << row;
   }
 }
 

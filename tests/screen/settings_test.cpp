@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/snapshot.h"
 #include "foundation/util.h"
 #include "tests/screen/screen_test.h"
 
@@ -76,6 +77,47 @@ TEST_F(SettingsTest, AchievementsSeenFromTheBridgeAreNoLongerNew) {
   EXPECT_EQ(finger.Get("btn_Setting/shine").Alpha(), 0) << "the settings button still shines";
   OpenSettings();
   EXPECT_FALSE(finger.Sees("list_Btn/img_OutLine"));
+}
+
+// The settings come over the pages and go again without baring or veiling the scene in a frame. At the
+// screen's edge, where neither has anything of its own, the veil drawn moves by little from frame to frame;
+// over the chat, which is veiled as deeply, it stays as deep throughout.
+TEST_F(SettingsTest, TheSceneIsNeverBaredOrVeiledAtOnceWhileTheSettingsComeAndGo) {
+  ui::Widget& screen = finger.Get("GroupMain");
+  const auto veil_at_edge = [&] {
+    const engine::Picture drawn = ui::Render(screen, 0.05f);
+    return static_cast<int>(drawn.Pixels[(static_cast<std::size_t>(drawn.Height / 2) * drawn.Width) * 4 + 3]);
+  };
+  // Opens the settings and closes them again, with the veil of every frame from just before.
+  const auto veils = [&] {
+    std::vector<int> veils{veil_at_edge()};
+    for (const char* button : {"btn_Setting", "btn_Return"}) {
+      finger.QueueTap(finger.Get(button));
+      for (int frame = 0; frame < 80; ++frame, Frame()) veils.push_back(veil_at_edge());
+    }
+    return veils;
+  };
+  const auto expect_no_step = [](const std::vector<int>& veils, std::string_view over) {
+    for (std::size_t frame = 1; frame < veils.size(); ++frame) {
+      EXPECT_LE(std::abs(veils[frame] - veils[frame - 1]), 48) << "frame " << frame << " over the " << over;
+    }
+  };
+  const std::vector<int> over_chat = veils();
+  EXPECT_GE(std::ranges::min(over_chat), 199);
+  expect_no_step(over_chat, "chat");
+  TurnTo(kShip);
+  Run(1.5);
+  const std::vector<int> over_ship = veils();
+  EXPECT_GT(std::ranges::max(over_ship), 199) << "the settings stand on the pages' veil";
+  expect_no_step(over_ship, "ship");
+
+  finger.Press("btn_Setting");
+  finger.Press("btn_Return");
+  Frame();
+  EXPECT_TRUE(finger.Sees("page_Setting")) << "it fades out";
+  EXPECT_TRUE(finger.CanPress("btn_Setting")) << "while the pages beneath take presses";
+  Run(0.5);
+  EXPECT_FALSE(finger.Sees("page_Setting"));
 }
 
 TEST_F(SettingsTest, ControlsReachTheRecordAndComeBackFromIt) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/snapshot.h"
 #include "foundation/game_manager.h"
 #include "services/services.h"
 #include "tests/screen/screen_test.h"
@@ -30,6 +31,33 @@ TEST_F(WindowTest, BoostsAddUpUntilTheDaysVideosAreUsed) {
   Run(240);
   EXPECT_EQ(Read("btn_AdvClick"), Say("tx_UIAdvertising_Click"));
   EXPECT_EQ(Phone.Tracker().Named("adv_Open").size(), 1);
+}
+
+TEST_F(WindowTest, TheBoostWindowFadesAwayAndLetsThePageBeneathBePressedMeanwhile) {
+  TurnTo(kShip);
+  ui::Widget& panel = *finger.Get("GroupMain").Parent();
+  // How opaque the screen is drawn at the window's middle.
+  const auto drawn = [&] {
+    const engine::Picture screen = ui::Render(panel, 0.05f);
+    return screen
+        .Pixels[(static_cast<std::size_t>(screen.Height / 2) * screen.Width + screen.Width / 2) * 4 + 3];
+  };
+  Run(1);
+  const int without = drawn();
+  Press("btn_AdvClick");
+  const int open = drawn();
+  ASSERT_GT(open, without + 20);
+  finger.Press("win_Advertising/btn_Close");
+  EXPECT_TRUE(finger.CanPress("btn_AdvClick"));
+  std::vector<int> fading;
+  for (int frame = 0; frame < 20; ++frame, Frame()) fading.push_back(drawn());
+  EXPECT_GT(fading[1], (open + without) / 2) << "it vanished at once";
+  EXPECT_TRUE(std::ranges::is_sorted(fading, std::greater{}));
+  EXPECT_EQ(fading.back(), without) << testing::PrintToString(fading);
+  EXPECT_FALSE(finger.Sees("win_Advertising"));
+  Press("btn_AdvClick");
+  EXPECT_EQ(drawn(), open);
+  EXPECT_TRUE(finger.CanPress("win_Advertising/btn_Close"));
 }
 
 TEST_F(WindowTest, AMissingVideoIsAnnouncedAndCostsNothing) {
