@@ -31,7 +31,7 @@ void Pointer::Down(Vec2 point) {
   if (hit_ != stage_.Focus()) stage_.SetFocus(nullptr);
   if (Widget* pop_up = stage_.TopPopUp(); pop_up && !hit_) {
     stage_.HidePopUp(*pop_up);
-    return stage_.Settle(pop_up, point);
+    return stage_.HoldPressesAfter(pop_up, point);
   }
 
   down_ = undecided_ = true;
@@ -76,7 +76,7 @@ void Pointer::Up(Vec2 point) {
   if (!clicked) return;
   clicked->Clicked();
   Call(clicked->OnClick, *clicked);
-  stage_.Settle(clicked.Get(), point);
+  stage_.HoldPressesAfter(clicked.Get(), point);
 }
 
 void Pointer::Cancel() {

@@ -109,7 +109,7 @@ class Stage {
   Widget* TopPopUp();
   // After a press that `left` took, or a pop-up that it closed: holds the presses if a press at the point
   // would no longer reach it.
-  void Settle(Widget* left, Vec2 point);
+  void HoldPressesAfter(Widget* left, Vec2 point);
   // How long until the widget and those around it stop appearing, vanishing or being moved.
   float Unsettled(Widget* widget) const;
   void FeedKey(Key key);

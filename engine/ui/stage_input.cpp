@@ -46,7 +46,7 @@ void Stage::HoldPresses(float seconds) {
   held_until_ = std::max(held_until_, time_ + std::max(seconds, kRestOfDoubleTap));
 }
 
-void Stage::Settle(Widget* left, Vec2 point) {
+void Stage::HoldPressesAfter(Widget* left, Vec2 point) {
   Widget* hit = Pick(point);
   if (left && Pointer::Receiver(hit) == left) return;
   HoldPresses(std::max(Unsettled(left), Unsettled(hit)));
