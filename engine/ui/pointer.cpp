@@ -57,6 +57,9 @@ void Pointer::Move(Vec2 point) {
   }
   if (dragged_) dragged_->Drag(dragged_->ToStage().Undo(point), point - last_);
   last_ = point;
+  // As on a phone, a finger that slides off what it pressed lets go of it, and coming back does not press
+  // it again.
+  if (pressed_ && Receiver(stage_.Pick(point)) != pressed_) LetGo();
 }
 
 void Pointer::BeginDrag(Axis axis) {

@@ -46,6 +46,24 @@ TEST_F(HudTest, GoingToTheBackgroundLetsGoOfTheCrank) {
   EXPECT_EQ(Save().CurPower, 1);
 }
 
+TEST_F(HudTest, SlidingOffTheCrankEndsItsHoldAndComingBackDoesNotTurnIt) {
+  using enum engine::InputEvent::Type;
+  BeginVoyage();
+  ui::Widget& crank = finger.Get("btn_Main");
+  const engine::Vec2 on = crank.GetStage().ScreenCentre(crank), off{270, 500};
+  ASSERT_FALSE(crank.GetStage().WidgetAt(off)->IsWithin(crank));
+  for (const engine::Vec2 release : {off, on}) {
+    engine::Current().Post({.Kind = PointerDown, .Position = on});
+    Run(0.5);
+    engine::Current().Post({.Kind = PointerMove, .Position = off});
+    Run(4);
+    engine::Current().Post({.Kind = PointerMove, .Position = release});
+    engine::Current().Post({.Kind = PointerUp, .Position = release});
+    Run(2);
+    EXPECT_EQ(Save().CurPower, 0) << "released at " << release.x << ", " << release.y;
+  }
+}
+
 TEST_F(HudTest, TheThousandthTapIsAnAchievement) {
   BeginVoyage();
   Save().ClickNum = 998;
