@@ -139,6 +139,24 @@ TEST_F(HudTest, TheCurtainOfAJumpCoversTheArrivalAndGoesWithIt) {
   EXPECT_FALSE(finger.Sees("warp_curtain"));
 }
 
+TEST_F(HudTest, AnArrowPressedUnderTheCurtainOfAJumpTurnsItsPageOnceTheCurtainHasGone) {
+  using enum engine::InputEvent::Type;
+  BeginVoyage();
+  ui::Widget& right = finger.Get("btn_Right");
+  const engine::Vec2 arrow = right.GetStage().ScreenCentre(right);
+  ModelManager::Instance().OnWarpEnd();
+  Run(0.8);
+  ASSERT_FALSE(finger.CanPress(right)) << "the curtain hides it";
+  for (int tap = 0; tap < 2; ++tap) {
+    engine::Current().Post({.Kind = PointerDown, .Position = arrow});
+    engine::Current().Post({.Kind = PointerUp, .Position = arrow});
+    Run(0.1);
+  }
+  EXPECT_EQ(State().CurPageIndex, kChat);
+  Run(1.5);
+  EXPECT_EQ(State().CurPageIndex, kShop);
+}
+
 TEST_F(HudTest, TheEndOfAJumpCountsTheStarsAhead) {
   BeginVoyage();
   Save().PreStarIndex = 8;
