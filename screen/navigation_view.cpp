@@ -1,5 +1,8 @@
 #include "screen/navigation_view.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include "foundation/audio_manager.h"
 #include "screen/controls.h"
 #include "screen/main_views.h"
@@ -42,6 +45,9 @@ NavigationView::NavigationView(MainViews& views) : View(views) {
   OnClick(Btn_SubRight, [this] { PageRight(true); });
   OnClick(Btn_ReturnCentre, [this] { ReturnMainSystem(); });
   OnClick(Btn_ReturnCentreII, [this] { ReturnCentreIIBtnClick(); });
+  OnClick(CMP.Child("curtain_Left"), [this] { --turns_under_curtain_; });
+  OnClick(CMP.Child("curtain_Right"), [this] { ++turns_under_curtain_; });
+  Trs_BlackOut.SetHook(kBack, [this] { TurnPagesAskedUnderCurtain(); });
   DataInstance.SetFirstCollect([this] { ShowFirstCollectTip(); });
 }
 
@@ -179,6 +185,7 @@ void NavigationView::Reset() {
   ReturnMainSystem();
   Ctr_ProjectType.SetPage(ShopTab::Facilities);
   collect_tip_waits_ = false;
+  turns_under_curtain_ = 0;
 }
 
 void NavigationView::PageLeft(bool is_sub) {
@@ -192,6 +199,20 @@ void NavigationView::PageRight(bool is_sub) {
   views_.Guides.Hide(Guide::GoRight);
   views_.Guides.Teach(Guide::OpenCollection);
   List_Page.SetSwipeEnabled(false);
+}
+
+void NavigationView::TurnPagesAskedUnderCurtain() {
+  const bool is_sub = Ctr_PanelState.Page() == PanelState::Archive;
+  const int turns = std::exchange(turns_under_curtain_, 0);
+  ui::Button& arrow = turns > 0 ? (is_sub ? Btn_SubRight : Btn_Right) : (is_sub ? Btn_SubLeft : Btn_Left);
+  if (turns == 0 || !CMP.GetStage().CanPress(arrow)) return;
+  for (int turn = 0; turn < std::abs(turns); ++turn) {
+    if (turns > 0) {
+      PageRight(is_sub);
+    } else {
+      PageLeft(is_sub);
+    }
+  }
 }
 
 void NavigationView::ShowFirstCollectTip() {

@@ -41,6 +41,9 @@ class NavigationView : public View {
   // One dot in a page's heading for each page there is to turn to.
   void ShowPips(int page_count);
   void PlaySettingsAway();
+  // The curtain of a jump hides the arrows, but not from a player who was turning pages: the turns asked for
+  // under it are made once it has gone, by whichever arrows are there to press then.
+  void TurnPagesAskedUnderCurtain();
 
   ui::Button& Btn_Left = CMP.Child<ui::Button>("btn_Left");
   ui::Button& Btn_Right = CMP.Child<ui::Button>("btn_Right");
@@ -50,12 +53,14 @@ class NavigationView : public View {
   ui::Button& Btn_ReturnCentreII = CMP.Child<ui::Button>("btn_ReturnCentreII");
   ui::Transition& Trs_SettingPop = CMP.GetTransition("trs_SettingPop");
   ui::Transition& Trs_SettingPush = CMP.GetTransition("trs_SettingPush");
+  ui::Transition& Trs_BlackOut = CMP.GetTransition("trs_BlackOut");
 
   int PrePageIndex = MainPage::Chat;
   int PreSubPageIndex = -1;  // The archive page whose sound was played last; -1 outside the archive.
   int PrePanelState = Ctr_PanelState.Page();
   bool IsShowMask = true;
   bool collect_tip_waits_ = false;  // A star child came before the page that leads to it.
+  int turns_under_curtain_ = 0;     // Pages to the right; to the left below 0.
 };
 
 }  // namespace velmora

@@ -31,7 +31,7 @@ void Pointer::Down(Vec2 point) {
   if (hit_ != stage_.Focus()) stage_.SetFocus(nullptr);
   if (Widget* pop_up = stage_.TopPopUp(); pop_up && !hit_) {
     stage_.HidePopUp(*pop_up);
-    return stage_.Settle(pop_up, point);
+    return stage_.HoldPressesAfter(pop_up, point);
   }
 
   down_ = undecided_ = true;
@@ -57,6 +57,9 @@ void Pointer::Move(Vec2 point) {
   }
   if (dragged_) dragged_->Drag(dragged_->ToStage().Undo(point), point - last_);
   last_ = point;
+  // As on a phone, a finger that slides off what it pressed lets go of it, and coming back does not press
+  // it again.
+  if (pressed_ && Receiver(stage_.Pick(point)) != pressed_) LetGo();
 }
 
 void Pointer::BeginDrag(Axis axis) {
@@ -76,7 +79,7 @@ void Pointer::Up(Vec2 point) {
   if (!clicked) return;
   clicked->Clicked();
   Call(clicked->OnClick, *clicked);
-  stage_.Settle(clicked.Get(), point);
+  stage_.HoldPressesAfter(clicked.Get(), point);
 }
 
 void Pointer::Cancel() {

@@ -113,7 +113,7 @@ class Stage {
   Widget* TopPopUp();
   // After a press that `left` took, or a pop-up that it closed: holds the presses if a press at the point
   // would no longer reach it, or if what it reached is being carried away from under the finger.
-  void Settle(Widget* left, Vec2 point);
+  void HoldPressesAfter(Widget* left, Vec2 point);
   // A shade, which stops the presses to everything beneath it, was shown or hidden.
   void ShadeChanged(Widget& shade);
   // How long until the widget and those around it stop appearing, vanishing or being moved.

@@ -54,7 +54,7 @@ void Stage::ShadeChanged(Widget& shade) {
   if (shade.IsVisible()) CancelPress();
 }
 
-void Stage::Settle(Widget* left, Vec2 point) {
+void Stage::HoldPressesAfter(Widget* left, Vec2 point) {
   Widget* hit = Pick(point);
   // What still lies under the finger takes the rest of the tap, unless the press set it moving from there.
   if (left && Pointer::Receiver(hit) == left && InMotion(left) == 0) return;

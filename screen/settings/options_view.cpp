@@ -74,6 +74,7 @@ void OptionsView::BindCaptions() {
                                       {"tip_hint", "tx_UIPageSet_txRenamehint"},
                                       {"txt_Inputfile", "tx_UIPageSet_txRenameInput"},
                                       {"btn_ConfirmRename", "tx_UIPageSet_txConfirmRename"},
+                                      {"txt_NameRefused", "tx_UIPageSet_txRenameBlank"},
                                       {"btn_CancelRename", "tx_UIPageSet_txCancel"},
                                       {"tip_Restart", "tx_UIPageSet_tipRestart"},
                                       {"btn_Reset", "tx_UIPageSet_txRestart"},
@@ -147,8 +148,11 @@ void OptionsView::RenameBtnClick() {
 
 void OptionsView::Rename() {
   const std::string word = Txt_Inputfile.GetText();
-  // A blank name is refused as a banned one is: the ship's header would read "".
-  if (!IsBlank(word) && SensitiveWordDBModel::Instance().CheckWordlegal(word)) {
+  // A blank name is refused, as a banned one is, since the ship's header would read "". Unlike a banned one,
+  // which passes without a word, it is told: the player may only have forgotten to type.
+  if (IsBlank(word)) {
+    Trs_NameRefused.Play();
+  } else if (SensitiveWordDBModel::Instance().CheckWordlegal(word)) {
     DataInstance.RefreshName(word);
     views_.Hud.ShowShipName();
     Tracking::UserSet({{"role_name", word}});

@@ -57,6 +57,7 @@ class OptionsView : public View {
   ui::Controller& Ctr_NameLength = Page_Setting.GetController("ctr_NameLength");
   ui::Text& Txt_NameLength = Page_Setting.Child<ui::Text>("txt_NameLength");
   ui::Controller& Ctr_Restart = Page_Setting.GetController("ctr_Restart");
+  ui::Transition& Trs_NameRefused = Page_Setting.GetTransition("trs_NameRefused");
 };
 
 }  // namespace velmora

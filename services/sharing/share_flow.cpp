@@ -11,8 +11,12 @@ namespace velmora {
 namespace {
 
 constexpr float kBeforeThePicture = 0.1f;
+static_assert(kBeforeThePicture < engine::ui::Stage::kRestOfDoubleTap,
+              "the hold must last until the picture");
 
 void ShowInterface(bool shown) { GameManager::Instance().Cam_UI->SetEnabled(shown); }
+
+void HoldPresses() { engine::ui::TheStage().HoldPresses(); }
 
 // Two shares may both have asked for the time before either answer came.
 void GrantChildAtNewYear(std::uint64_t time) {
@@ -30,8 +34,10 @@ void ShareFlow::Do_Share(std::function<void()> suc, std::function<void()> cancel
   share_type_ = type;
   if (type == ShareType::Screenshot || type == ShareType::ScreemShare) ShowInterface(false);
   // The sheet opens only once the picture is taken, so until then the share holds the rest of the tap that
-  // asked for it, which would otherwise start a second share from under the vanished interface.
-  engine::ui::TheStage().HoldPresses(kBeforeThePicture);
+  // asked for it, which would otherwise start a second share from under the vanished interface. The rest of
+  // a double tap outlasts the wait for the picture, and is held again once the sheet opens, as for any
+  // window that opens under the finger.
+  HoldPresses();
   engine::StartRoutine(RoutineOwner(), Run());
 }
 
@@ -40,6 +46,7 @@ engine::Routine ShareFlow::Run() {
   co_await engine::EndOfFrame();
   bool shared = false;
   engine::Guarded([&] { shared = ShareChosenKind(); });
+  HoldPresses();
   if (!shared) OnShareCancel();
 }
 

@@ -64,6 +64,17 @@ TEST_F(UiInput, APressThatSlidesOffScrollsOrIsCancelledIsReleasedWithoutAClick) 
   EXPECT_EQ(heard, "v^v^v^v^still ");
 }
 
+TEST_F(UiInput, SlidingOffAButtonLetsGoOfItAtOnceAndComingBackDoesNotPressItAgain) {
+  Container& top = Show("<button name='it' size='100'/>");
+  Listen(top, {"it"});
+  Send(PointerDown, {50, 50});
+  Send(PointerMove, {300, 50});
+  EXPECT_EQ(heard, "v^");
+  Send(PointerMove, {50, 50});
+  Send(PointerUp, {50, 50});
+  EXPECT_EQ(heard, "v^");
+}
+
 TEST_F(UiInput, APaneCoastsSpringsBackClipsAndObeysTheWheel) {
   Container& top = Show(
       "<scroll name='pane' height='500'><button name='a' height='600'/><button name='b' "

@@ -47,6 +47,24 @@ TEST_F(HudTest, GoingToTheBackgroundLetsGoOfTheCrank) {
   EXPECT_EQ(Save().CurPower, 1);
 }
 
+TEST_F(HudTest, SlidingOffTheCrankEndsItsHoldAndComingBackDoesNotTurnIt) {
+  using enum engine::InputEvent::Type;
+  BeginVoyage();
+  ui::Widget& crank = finger.Get("btn_Main");
+  const engine::Vec2 on = crank.GetStage().ScreenCentre(crank), off{270, 500};
+  ASSERT_FALSE(crank.GetStage().WidgetAt(off)->IsWithin(crank));
+  for (const engine::Vec2 release : {off, on}) {
+    engine::Current().Post({.Kind = PointerDown, .Position = on});
+    Run(0.5);
+    engine::Current().Post({.Kind = PointerMove, .Position = off});
+    Run(4);
+    engine::Current().Post({.Kind = PointerMove, .Position = release});
+    engine::Current().Post({.Kind = PointerUp, .Position = release});
+    Run(2);
+    EXPECT_EQ(Save().CurPower, 0) << "released at " << release.x << ", " << release.y;
+  }
+}
+
 TEST_F(HudTest, TheThousandthTapIsAnAchievement) {
   BeginVoyage();
   Save().ClickNum = 998;
@@ -149,6 +167,24 @@ TEST_F(HudTest, TheCurtainOfAJumpCoversTheArrivalAndGoesWithIt) {
   EXPECT_TRUE(finger.Sees("warp_curtain")) << "the cut to the new star is hidden";
   Run(1);
   EXPECT_FALSE(finger.Sees("warp_curtain"));
+}
+
+TEST_F(HudTest, AnArrowPressedUnderTheCurtainOfAJumpTurnsItsPageOnceTheCurtainHasGone) {
+  using enum engine::InputEvent::Type;
+  BeginVoyage();
+  ui::Widget& right = finger.Get("btn_Right");
+  const engine::Vec2 arrow = right.GetStage().ScreenCentre(right);
+  ModelManager::Instance().OnWarpEnd();
+  Run(0.8);
+  ASSERT_FALSE(finger.CanPress(right)) << "the curtain hides it";
+  for (int tap = 0; tap < 2; ++tap) {
+    engine::Current().Post({.Kind = PointerDown, .Position = arrow});
+    engine::Current().Post({.Kind = PointerUp, .Position = arrow});
+    Run(0.1);
+  }
+  EXPECT_EQ(State().CurPageIndex, kChat);
+  Run(1.5);
+  EXPECT_EQ(State().CurPageIndex, kShop);
 }
 
 TEST_F(HudTest, TheEndOfAJumpCountsTheStarsAhead) {

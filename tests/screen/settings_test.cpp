@@ -179,6 +179,17 @@ TEST_F(SettingsTest, ABlankNameIsRefusedAsABannedOneIs) {
   EXPECT_EQ(Read("txt_ShipName"), '"' + name + '"');
 }
 
+TEST_F(SettingsTest, ABlankNameIsToldWhyItIsRefusedAndTheNoticeGoes) {
+  OpenOptions();
+  Rename("admin");
+  EXPECT_FALSE(finger.Sees("name_toast")) << "a banned word passes without a word";
+  Rename(" ");
+  ASSERT_TRUE(finger.Sees("name_toast"));
+  EXPECT_EQ(Read("txt_NameRefused"), Say("tx_UIPageSet_txRenameBlank"));
+  Run(3);
+  EXPECT_FALSE(finger.Sees("name_toast"));
+}
+
 TEST_F(SettingsTest, ANameCountsItsRoomAndShowsWhenItIsFull) {
   OpenOptions();
   Press("btn_Rename");

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/ui/main_stage.h"
 #include "foundation/game_manager.h"
 #include "services/sharing/ios_share.h"
 #include "services/sharing/share_pictures.h"
@@ -47,6 +48,21 @@ TEST_F(Sharing, ThreeSecondsAwayMakeAShare) {
   EXPECT_FALSE(captured_with_interface);
   EXPECT_EQ(Phone.Sharing().Opened.at(0), Device.CacheFolder + "/shared img.png");
   EXPECT_EQ(Phone.Sdk().ExitDialogs, 0);
+}
+
+TEST_F(Sharing, PressesAreHeldUntilTheSheetHasOpenedAndForTheRestOfADoubleTapAfter) {
+  Start();
+  const engine::ui::Stage& stage = engine::ui::TheStage();
+  State().CurEndCreditIndex = 3;
+  ShareCtrl::Instance().Do_Share(nullptr, nullptr, ShareType::IMG);
+  while (Phone.Sharing().Opened.empty()) {
+    ASSERT_TRUE(stage.HoldsPresses());
+    Frame();
+  }
+  Run(engine::ui::Stage::kRestOfDoubleTap - 0.05);
+  EXPECT_TRUE(stage.HoldsPresses());
+  Run(0.1);
+  EXPECT_FALSE(stage.HoldsPresses());
 }
 
 TEST_F(Sharing, EachKindSharesItsOwnPicture) {

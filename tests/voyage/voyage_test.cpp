@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <regex>
 
+#include "state/save_files.h"
 #include "tests/support/long_form.h"
 #include "tools/autoplay/player.h"
 #include "tools/autoplay/reading.h"
@@ -121,6 +123,39 @@ TEST(Voyage, TheSameSeedGivesTheSameSave) {
     return std::regex_replace(machine.Disk.Read(machine.Device.DataFolder + "/ReadMe.json"), time_text, "");
   };
   EXPECT_EQ(save_before_the_end(0), save_before_the_end(3 * engine::DateTime::kSecondsPerDay));
+}
+
+TEST(Voyage, LeavesItsSavesAsOfTheMomentItStopsSoThatTheGameCountsTheTimeAway) {
+  Voyager voyager(4);
+  voyager.Play(Routes()[0], {.UntilRow = 345});
+  voyager.Game.AwaitSave();
+  platform::HeadlessPlatform& machine = voyager.Machine;
+  const std::string current = machine.Device.DataFolder + SaveFiles::kCurrent;
+  const std::string checkpoint = machine.Device.DataFolder + SaveFiles::kCheckpoint;
+  const std::string before = machine.Disk.Read(current);
+  machine.Disk.Write(checkpoint, before);
+  // The real clock is hours behind the game's, which ran through every wait at once.
+  const engine::DateTime now = machine.Time.LocalNow() + -5 * 3600.0;
+  voyager.Game.BringSavesTo(now);
+
+  const std::string after = machine.Disk.Read(current);
+  EXPECT_EQ(nlohmann::json::parse(after)["LastTime"], now.ToString());
+  EXPECT_EQ(machine.Disk.Read(checkpoint), after);
+  const std::regex moment(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)");
+  EXPECT_EQ(std::regex_replace(after, moment, ""), std::regex_replace(before, moment, ""));
+  std::vector<double> shifts;
+  const std::sregex_iterator end;
+  for (std::sregex_iterator was(before.begin(), before.end(), moment), is(after.begin(), after.end(), moment);
+       was != end && is != end; ++was, ++is) {
+    shifts.push_back(*engine::DateTime::Parse(is->str()) - *engine::DateTime::Parse(was->str()));
+  }
+  ASSERT_GT(shifts.size(), 4u);
+  EXPECT_THAT(shifts, testing::Each(shifts.front())) << "every moment moves by one amount";
+
+  machine.Time.Set(now + 300);
+  voyager.Game.Reopen();
+  machine.Frame();
+  EXPECT_GE(State().CurOffEaring, 300 * State().BuildRates) << "five minutes away are paid for";
 }
 
 TEST(Voyage, SaysWhereItStandsWhenTheStoryDoesNotMove) {

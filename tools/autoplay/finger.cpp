@@ -93,7 +93,11 @@ Vec2 Finger::Aim(Widget& widget) const {
 }
 
 void Finger::Press(Widget& widget) {
-  WaitUntil([] { return !ui::TheStage().HoldsPresses(); }, 1);
+  // A hold is the rest of a gesture or of a window's motion, and ends by itself; one that does not would
+  // swallow the press.
+  constexpr int kLongestHold = 10;
+  if (!WaitUntil([] { return !ui::TheStage().HoldsPresses(); }, kLongestHold))
+    throw OutOfReach("the screen still holds presses after " + std::to_string(kLongestHold) + " s");
   PressAt(Aim(widget));
 }
 

@@ -39,8 +39,8 @@ class Finger {
   // The guide overlay that dims the screen now, if any.
   engine::ui::Spotlight* ActiveGuide() const;
 
-  // Once what it aims at has stood still long enough to take a press: down in one frame, up in the next,
-  // and one more frame for the result to be drawn.
+  // Once what it aims at has stood still long enough to take a press, and the screen holds no presses: down
+  // in one frame, up in the next, and one more frame for the result to be drawn.
   void Press(std::string_view path) { Press(Require(path)); }
   void Press(Widget& widget);
   void PressAt(engine::Vec2 pixel);

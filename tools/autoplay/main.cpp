@@ -1,4 +1,5 @@
-// Plays the real game without a window, from the save in a folder, and leaves a save there.
+// Plays the real game without a window, from the save in a folder, and leaves a save there as of the moment
+// it stops, which the game opens as a save just left.
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <filesystem>
@@ -26,7 +27,11 @@ struct Options {
 void Describe(CLI::App& command_line, Options& options) {
   std::map<std::string, int> routes;
   for (const Route& route : Routes()) routes.emplace(route.Name, route.Ending);
-  command_line.add_option("--data-dir", options.DataFolder, "The save to go on from")->required();
+  command_line
+      .add_option(
+          "--data-dir", options.DataFolder,
+          "The save to go on from; it is left there as of the moment of stopping, to open in the game")
+      ->required();
   command_line.add_option("--route", options.Route, "The ending to play for")
       ->transform(CLI::CheckedTransformer(routes))
       ->option_text("ending-0..ending-4");
@@ -80,6 +85,7 @@ int Run(const Options& options) {
     WriteFile(options.Screenshot, platform::FrameRenderer(window).Capture().ToPng());
   }
   sitting.AwaitSave();
+  sitting.BringSavesTo({std::floor(platform::SystemClock().LocalNow().Seconds)});
   machine.Disk.CommitToDisk();
   if (!options.Chart.empty()) WriteFile(options.Chart, sitting.Log.Chart());
   std::cout << sitting.Log.Summary()

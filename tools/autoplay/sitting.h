@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/game.h"
+#include "engine/core/date_time.h"
 #include "platform/headless/headless_platform.h"
 #include "tools/autoplay/finger.h"
 #include "tools/autoplay/journal.h"
@@ -21,6 +22,11 @@ class Sitting {
   void StayAway(double seconds);
   // Plays on to the calendar's next day, when the game saves by itself.
   void AwaitSave();
+  // The game's clock runs ahead of the real one by all the play and absence made up here. This moves every
+  // moment in the saves by one amount, so that the last one the game wrote is `now`: a save opened in the
+  // game counts an absence from then, and every wait in it is as far along as it was. Run no frame after
+  // it, or the game saves on its own clock again.
+  void BringSavesTo(engine::DateTime now);
   // Drops the game without warning and starts it again.
   void Reopen();
 
