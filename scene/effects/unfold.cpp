@@ -11,8 +11,9 @@ void Unfold::Read(const engine::Settings& settings) {
   if (From <= 1) settings.Source.Fail("From is the parent's scale at the start, above 1");
 }
 
-// After the tweens, so that the part is drawn at the size that goes with the parent's scale of this frame.
-void Unfold::AfterFrame() {
+// Each frame after the tweens, so that the part is drawn at the size that goes with the parent's scale of
+// that frame.
+void Unfold::Pose() {
   const engine::Node* parent = Owner().Parent();
   const float gathered = parent ? parent->LocalScale().x : 1;
   if (gathered <= 0) return Owner().SetLocalScale(engine::Vec3(0));

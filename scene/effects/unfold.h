@@ -14,7 +14,10 @@ class Unfold : public engine::Component {
   void Read(const engine::Settings& settings) override;
 
  private:
-  void AfterFrame() override;
+  // Also on being switched on, which may come late in a frame, so that it is never drawn as it was left.
+  void WhenEnabled() override { Pose(); }
+  void AfterFrame() override { Pose(); }
+  void Pose();
 };
 
 }  // namespace velmora

@@ -1,9 +1,12 @@
-// The closing pictures as they are drawn: the machines gather in place, the flight's flash never goes out
-// on the way into the bridge, and an ending looks the same whichever of the flights the dice pick.
+// The closing pictures as they are drawn: the machines gather in place, the flight's white-out never drops a
+// frame on the way into the bridge, and an ending looks the same whichever of the flights the dice pick.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
+#include <utility>
 
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "scene/effects/fx_base.h"
@@ -18,11 +21,13 @@ class EndingMachinesTest : public SceneTest {
  protected:
   EndingMachinesTest() { OpenAt(1); }
 
-  // Plays the ending's effect in frames of the given length, with a look after each, until it calls back.
+  // Plays the ending's effect in frames of the given length, with a look after each, until it calls back. The
+  // first look is before any frame, as the game may draw the ending in the frame that switches it on.
   void Play(Node& ending, float frame_seconds, const std::function<void()>& after_frame) {
     bool ended = false;
     ending.SetActive(true);
     ending.Require<FX_Base>().ShowEffect(true, [&] { ended = true; });
+    after_frame();
     for (double seconds = 0; !ended && seconds < 30; seconds += frame_seconds) {
       Frame(frame_seconds);
       after_frame();
@@ -37,17 +42,25 @@ class EndingMachinesTest : public SceneTest {
     return false;
   }
 
-  // The strongest light of the flares alight in the ending; above 1 it burns white.
-  static float FlareLight(const Node& ending) {
+  // The light that a white sprite of the ending spreads over the whole window, as the renderer draws it: a
+  // sprite is left out once the eye is inside it, and is brought forward by half its size.
+  static float WhiteOutLight(const Node& ending) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const float corner = std::tan(glm::radians(camera.FieldOfView / 2)) * std::hypot(1.0f, kWidestAspect);
     std::vector<engine::Spark> sparks;
-    for (const engine::Particles* flare : engine::Particles::Running()) {
-      if (flare->Texture == "sprites/flare" && IsBelow(flare->Owner(), ending)) flare->Emit(sparks);
+    for (const engine::Particles* sprites : engine::Particles::Running()) {
+      if (sprites->Texture == "sprites/white" && IsBelow(sprites->Owner(), ending)) sprites->Emit(sparks);
     }
     float light = 0;
-    for (const engine::Spark& spark : sparks)
+    for (const engine::Spark& spark : sparks) {
+      const float half = spark.Size / 2, distance = glm::distance(spark.Position, camera.Owner().Position());
+      if (distance <= half || half / (distance - half / 2) < corner) continue;
       light = std::max({light, spark.Light.x, spark.Light.y, spark.Light.z});
+    }
     return light;
   }
+
+  static constexpr float kWidestAspect = 1000.0f / 800;
 
   // What the flight is made of and in what colours, leaving out where its parts stand.
   static std::string LookOf(Node& flight) {
@@ -93,25 +106,29 @@ TEST_F(EndingMachinesTest, EveryPartOfTheStandsGrowsInPlaceAndIsNeverLargerThanO
   }
 }
 
-// Where the gate swells into a white-out and gives way to the bridge, some flare burns white in every frame,
-// also when a stalled frame takes the gate away and brings the bridge in at once.
+// The window burns white before the gate swells past us, and stays white in every frame until the bridge has
+// come, also when a long frame takes the gate away and brings the bridge in at once.
 TEST_F(EndingMachinesTest, TheFlightsWhiteOutHoldsInEveryFrameIntoTheBridge) {
   for (const auto& flight : Models().Flees) {
     for (const float frame_seconds : {kFrameSeconds, 0.35f, 0.5f}) {
       const Node& gate = *flight->Find("Gate");
       const Node& bridge = *flight->Find("Bridge");
-      int frames_checked = 0;
+      bool begun = false, posed = false;
+      int white_frames = 0, dark_frames = 0;
       double bridge_seconds = 0;
       Play(*flight, frame_seconds, [&] {
-        const bool swelling = gate.IsActive() && gate.LocalScale().x > 1.01f;
+        // Its animator poses it at the end of the frame that switches it on, before it is drawn.
+        if (!std::exchange(posed, true)) return;
+        const bool white = WhiteOutLight(*flight) > 1;
         const bool bridge_coming = bridge.IsActive() && bridge_seconds < 0.4;
         if (bridge.IsActive()) bridge_seconds += frame_seconds;
-        if (!swelling && !bridge_coming) return;
-        ++frames_checked;
-        EXPECT_GT(FlareLight(*flight), 1) << flight->Name << " in frames of " << frame_seconds << " s, "
-                                          << (swelling ? "while the gate swells" : "as the bridge comes");
+        if (!begun && gate.IsActive()) begun = white;
+        if (!begun || !(gate.IsActive() || bridge_coming)) return;
+        ++(white ? white_frames : dark_frames);
       });
-      EXPECT_GE(frames_checked, 2) << flight->Name;
+      EXPECT_TRUE(begun) << flight->Name << " in frames of " << frame_seconds << " s";
+      EXPECT_GE(white_frames, 2) << flight->Name << " in frames of " << frame_seconds << " s";
+      EXPECT_EQ(dark_frames, 0) << flight->Name << " in frames of " << frame_seconds << " s";
       flight->Require<FX_Base>().recycle();
     }
   }
