@@ -9,6 +9,7 @@
 #include "scene/effects/aura_controller.h"
 #include "scene/effects/fx_evacuate.h"
 #include "scene/effects/fx_hedge.h"
+#include "scene/effects/unfold.h"
 #include "scene/look_at_ctrl.h"
 #include "scene/model_manager.h"
 #include "scene/models/defence_groups.h"
@@ -54,6 +55,7 @@ void RegisterSceneComponents() {
   RegisterComponent<Debris>("Debris");
   RegisterComponent<FX_Evacuate>("FX_Evacuate");
   RegisterComponent<FX_Hedge>("FX_Hedge");
+  RegisterComponent<Unfold>("Unfold");
   RegisterComponent<AuraController>("AuraController");
 }
 
