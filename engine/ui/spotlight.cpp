@@ -1,8 +1,10 @@
 #include "engine/ui/spotlight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "engine/core/ease.h"
 #include "engine/ui/attributes.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/stage.h"
@@ -33,10 +35,14 @@ void Spotlight::Configure(Attributes& attributes) {
   attributes.Read("margin", margin_);
   attributes.Read("captionGap", caption_gap_);
   attributes.ReadShare("captionSide", {"above", "roomier", "below"}, caption_side_);
+  attributes.Read("fade", fade_);
   if (IsVisible()) BecameVisible();
 }
 
 void Spotlight::BecameVisible() {
+  presence_ = 0;
+  drawn_at_ = GetStage().Time();
+  lit_.clear();
   auto& spotlights = GetStage().spotlights_;
   std::erase_if(spotlights, [this](const Handle<Spotlight>& other) { return !other || other == this; });
   spotlights.emplace_back(this);
@@ -116,13 +122,26 @@ void Spotlight::PlaceCaption(const Rect& hole) {
 }
 
 void Spotlight::Paint(Painter& painter) {
-  if (!IsActive()) return;
-  const std::vector<Rect> holes = Holes();
-  painter.CoverAround(holes, rim_.Radius, dim_);
+  const bool active = IsActive();
+  if (active) lit_ = Holes();
+  MoveToward(active);
+  if (presence_ <= 0 || lit_.empty()) return;
+  painter.Fade(Eased(Ease::InQuad, presence_));
+  painter.CoverAround(lit_, rim_.Radius, dim_);
   constexpr double kBreathRate = 4;
   const auto breath = static_cast<float>(0.75 + 0.25 * std::sin(GetStage().Time() * kBreathRate));
-  for (const Rect& hole : holes) painter.Box(hole, rim_, {1, 1, 1, breath});
+  for (const Rect& hole : lit_) painter.Box(hole, rim_, {1, 1, 1, breath});
   Container::Paint(painter);
+}
+
+void Spotlight::MoveToward(bool active) {
+  // Drawn again after a gap, it is at once where it would be by now.
+  constexpr double kGap = 0.1;
+  const double now = GetStage().Time();
+  const double since = now - std::exchange(drawn_at_, now);
+  const float seconds = active ? fade_.y : fade_.x;
+  const float step = seconds > 0 && since >= 0 && since <= kGap ? static_cast<float>(since) / seconds : 1;
+  presence_ = std::clamp(presence_ + (active ? step : -step), 0.f, 1.f);
 }
 
 Widget* Spotlight::Pick(Vec2 point) {

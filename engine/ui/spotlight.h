@@ -2,7 +2,8 @@
 // it has one, is moved next to the first target, above or below it, wherever there is more room.
 //
 // It cannot trap the player. It does nothing while its first target is hidden, disabled or covered, and
-// when several are visible only the one shown last acts.
+// when several are visible only the one shown last acts. With a fade it eases out over the place it last lit
+// when it stops acting, taking no presses meanwhile, and eases in again when it acts once more.
 #pragma once
 
 #include "engine/ui/container.h"
@@ -31,6 +32,8 @@ class Spotlight : public Container {
   // In its own space, from the top down.
   std::vector<Rect> Holes();
   void PlaceCaption(const Rect& hole);
+  // Eases its presence toward full while it acts, and toward none while it does not.
+  void MoveToward(bool active);
 
   std::vector<std::string> paths_;
   std::vector<Handle<Widget>> targets_;
@@ -41,6 +44,12 @@ class Spotlight : public Container {
   // the side with more room.
   float caption_gap_ = 48;
   float caption_side_ = 0.5f;
+  // Seconds to ease out and to ease in.
+  Vec2 fade_{0};
+  // How far it is in, from 0 to 1, when it was last drawn, and what it lit then.
+  float presence_ = 0;
+  double drawn_at_ = kLongAgo;
+  std::vector<Rect> lit_;
 };
 
 }  // namespace engine::ui

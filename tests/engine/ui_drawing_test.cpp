@@ -303,6 +303,49 @@ TEST_F(UiDrawing, ASpotlightsCaptionStandsOnTheRoomierSideUnlessToldWhere) {
   EXPECT_FLOAT_EQ(top.Child("above/caption").Bounds().Max.y, 100 - 48);
 }
 
+// The dimming and the caption go softly when the target stops taking presses, and come back so when it takes
+// them again, and while it goes the spotlight holds none of the presses.
+TEST_F(UiDrawing, ASpotlightWithAFadeEasesOutAndInWithItsTarget) {
+  Container& top = Show(R"(<group name='box' size='300'>
+      <button name='it' size='100'/><button name='other' top='200' size='100'/>
+      <spotlight name='lit' target='it' dim='#000000' fade='0.6 0.4'>
+        <group name='caption' size='50'><shape left='0' size='50' fill='#ffffff'/></group></spotlight></group>)");
+  Widget& it = top.Child("it");
+  Widget& other = top.Child("other");
+  bool other_held = false;
+  const auto frames = [&](float seconds) {
+    std::vector<std::array<int, 2>> drawn;  // The dimming and the caption.
+    for (float passed = 0; passed < seconds; passed += kFrame) {
+      stage.Update(kFrame);
+      const Picture picture = Render(top.Child("box"));
+      const Rect caption = top.Child("lit/caption").Bounds();
+      drawn.push_back({PixelAt(picture, 250, 150)[3], PixelAt(picture, static_cast<int>(caption.Centre().x),
+                                                              static_cast<int>(caption.Centre().y))[0]});
+      other_held = other_held || (!it.IsTouchable() && !stage.CanPress(other));
+    }
+    return drawn;
+  };
+  const auto eases = [](const std::vector<std::array<int, 2>>& drawn, int from, int to) {
+    for (int part : {0, 1}) {
+      std::vector<int> values;
+      for (const auto& frame : drawn) values.push_back(frame[part]);
+      const auto between = std::ranges::count_if(values, [](int value) { return value > 5 && value < 250; });
+      EXPECT_GE(between, 12) << "part " << part << " changed in one frame";
+      EXPECT_NEAR(values.back(), to, 2) << part;
+      EXPECT_TRUE(from < to ? std::ranges::is_sorted(values) : std::ranges::is_sorted(values, std::greater{}))
+          << part;
+    }
+  };
+  eases(frames(0.5f), 0, 255);
+  EXPECT_FALSE(stage.CanPress(other));
+  it.SetTouchable(false);
+  eases(frames(0.7f), 255, 0);
+  EXPECT_FALSE(other_held) << "the spotlight held presses while it went";
+  it.SetTouchable(true);
+  eases(frames(0.5f), 0, 255);
+  EXPECT_TRUE(stage.CanPress(it));
+}
+
 TEST_F(UiDrawing, AFrameThatOutgrowsTheAtlasIsStillComplete) {
   std::string body;
   for (int size = 400; size < 420; ++size)

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/snapshot.h"
 #include "foundation/panel_base.h"
 #include "tests/screen/screen_test.h"
 
@@ -87,6 +88,45 @@ TEST_F(GuideTest, TheCrankIsWholeWheneverATapIsAskedFor) {
     EXPECT_EQ(crank.Alpha(), 1) << frame;
   }
   EXPECT_TRUE(back) << "the opening goes round";
+}
+
+// As the opening starts over, its overlay goes with the crank and comes back with it, softly rather than in
+// a frame, and holds no presses while it goes.
+TEST_F(GuideTest, TheCranksOverlayGoesAndComesBackSoftly) {
+  Begin();
+  ASSERT_TRUE(finger.WaitUntil([&] { return finger.Sees("tipmask_1"); }, 10));
+  ui::Widget& mask = finger.Get("tipmask_1");
+  ui::Widget& card = mask.As<ui::Container>().Child("caption");
+  // How opaque the overlay's caption is drawn at its middle, drawn every frame as on a screen.
+  const auto caption = [&] {
+    constexpr float kScale = 0.1f;
+    const engine::Picture drawn = ui::Render(mask, kScale);
+    const engine::Vec2 at = (card.Bounds().Centre() - mask.Bounds().Min) * kScale;
+    const auto pixel = static_cast<std::size_t>(at.y) * drawn.Width + static_cast<std::size_t>(at.x);
+    return static_cast<int>(drawn.Pixels[pixel * 4 + 3]);
+  };
+  const auto watch = [&](const std::function<bool()>& until) {
+    std::vector<int> drawn;
+    for (int frame = 0; frame < 30 * 45 && !until(); ++frame, Frame()) drawn.push_back(caption());
+    drawn.push_back(caption());
+    return drawn;
+  };
+  const auto expect_soft = [](const std::vector<int>& drawn, std::string_view how) {
+    const auto between = std::ranges::count_if(drawn, [&](int alpha) { return alpha > 10 && alpha < 240; });
+    EXPECT_GE(between, 6) << how << testing::PrintToString(drawn);
+  };
+  watch([&] { return Guide() == "tipmask_1"; });
+  const std::vector<int> coming = watch([&] { return caption() > 250; });
+  expect_soft(coming, "it came at once");
+  ASSERT_EQ(Guide(), "tipmask_1");
+
+  watch([&] { return Guide().empty(); });
+  const std::vector<int> going = watch([&] {
+    EXPECT_TRUE(Guide() == "tipmask_1" || finger.CanPress("btn_Setting")) << "it held presses while it went";
+    return caption() == 0;
+  });
+  expect_soft(going, "it went at once");
+  EXPECT_LT(going.size(), 45u) << "it outstayed the crank";
 }
 
 TEST_F(GuideTest, LeadsANewPlayerToTheFirstBoost) {
