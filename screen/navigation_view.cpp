@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/audio_manager.h"
+#include "scene/model_manager.h"
 #include "screen/controls.h"
 #include "screen/main_views.h"
 #include "screen/reports.h"
@@ -49,6 +50,7 @@ NavigationView::NavigationView(MainViews& views) : View(views) {
   OnClick(CMP.Child("curtain_Right"), [this] { ++turns_under_curtain_; });
   Trs_BlackOut.SetHook(kBack, [this] { TurnPagesAskedUnderCurtain(); });
   DataInstance.SetFirstCollect([this] { ShowFirstCollectTip(); });
+  ModelManager::Instance().SetBlow([this] { ClearViewForBlow(); });
 }
 
 void NavigationView::SetPageCentre() {
@@ -178,6 +180,17 @@ void NavigationView::GoToShip() {
   if (Ctr_PanelState.Page() == PanelState::Settings) ChangePanelState();
   ReturnMainSystem();
   List_Page.ScrollToRow(MainPage::Ship);
+}
+
+void NavigationView::ClearViewForBlow() {
+  views_.CultureWin.StepAside();
+  views_.Boost.ShowWinAdv(false);
+  views_.Unlock.ShowWinUnlock(false);
+  views_.Archive.CloseReading();
+  if (Ctr_PanelState.Page() == PanelState::Main && Ctr_SelectPage.Page() == MainPage::Ship) return;
+  GoToShip();
+  // A tap already on its way was meant for the page that has gone.
+  CMP.GetStage().HoldPresses();
 }
 
 void NavigationView::Reset() {

@@ -20,6 +20,10 @@ class NavigationView : public View {
   void ReturnMainSystem();
   // Leaves the settings and the archive for the ship page, where the story has something to show.
   void GoToShip();
+  // A blow at the ring or the planet is played where the player is looking: the windows that hide the scene
+  // step aside and the other pages give way to the ship page. A story choice, and an offer that closing would
+  // lose, stay where they are.
+  void ClearViewForBlow();
   // For a new round.
   void Reset();
 

@@ -56,6 +56,12 @@ void ArchiveView::SetSwipeEnabled(bool enabled) {
   List_Collect.SetSwipeEnabled(enabled);
 }
 
+void ArchiveView::CloseReading() {
+  for (ui::Container* window : {&Win_PersonData, &Win_LoggerData}) {
+    if (window->IsVisible()) HideWin(*window);
+  }
+}
+
 void ArchiveView::RefreshCollectList() { List_Collect.SetCount(kCollectionSlots); }
 
 std::string ArchiveView::GetListCollectItemRes(int index) const {

@@ -14,6 +14,8 @@ class ArchiveView : public View {
   void RefreshStarMap();
   // Of the archive's pages and of the collection, which a guide holds still.
   void SetSwipeEnabled(bool enabled);
+  // Closes an entry open for reading.
+  void CloseReading();
 
  private:
   std::string GetListCollectItemRes(int index) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "scene/model_manager.h"
 #include "screen/controls.h"
 #include "screen/main_views.h"
 
@@ -65,11 +64,6 @@ CultureWindow::CultureWindow(MainViews& views) : View(views) {
   OnClick(Btn_DeterConfirm, [this] { FireStrike(); });
   Trs_DeterGuide.SetHook(kBack, [this] { DeterGuideBack(); });
   DataInstance.SetCloseDeterWin([this] { CloseDeterWin(); });
-  // A blow at the ring or the planet is not played behind the window: it steps aside, and the
-  // civilisation's button opens it again.
-  ModelManager::Instance().SetBlow([this] {
-    if (CurDeterIndex != kNone) CloseDeterWin();
-  });
 }
 
 ui::Button& CultureWindow::TagLabel(int index) const {
@@ -100,6 +94,10 @@ void CultureWindow::CloseDeterWin() {
   views_.Guides.Hide(Guide::CultureWindow);
   Ctr_AttackState.SetPage(kSafe);
   CurDeterIndex = kNone;
+}
+
+void CultureWindow::StepAside() {
+  if (CurDeterIndex != kNone) CloseDeterWin();
 }
 
 void CultureWindow::ShowDeterWin(bool is_show) {

@@ -14,6 +14,9 @@ class CultureWindow : public View {
   // `index` is a place among the visible civilisations.
   void OpenCultureWin(int index);
   void CloseDeterWin();
+  // Closes the window, if it is open, for something the player must see; the civilisation's button opens it
+  // again.
+  void StepAside();
   void RefreshCultureWin();
   void Update();
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/format.h"
 #include "foundation/panel_base.h"
 #include "scene/model_manager.h"
@@ -200,6 +204,44 @@ TEST_F(CultureTest, TheWindowStepsAsideForTheirStrikeAndOpensAgainAtATap) {
     Press("btn_Deter_0");
     EXPECT_THAT(Read("tx_Title"), HasSubstr(Say("tx_Culture_0_Name"))) << frame;
   }
+}
+
+// Wherever the player sits when their strike lands, the scene comes into view for it; the windows that
+// stepped aside open again as before.
+TEST_F(CultureTest, TheirStrikeLandsInViewFromEveryPageAndWindow) {
+  const std::vector<std::pair<const char*, std::function<void()>>> places = {
+      {"workshop", [&] { TurnTo(kShop); }},
+      {"settings", [&] { OpenSettings(); }},
+      {"log entry",
+       [&] {
+         State().ShowloggerItem(0, true);
+         TurnTo(kCentre);
+         Press("btn_CentreLogger");
+         finger.Press(finger.ScrollToRow(finger.Get<ui::List>("list_Logger"), 0));
+         Run(0.5);
+       }},
+      {"boost window",
+       [&] {
+         TurnTo(kShip);
+         Press("btn_AdvClick");
+       }},
+  };
+  Info_Culture& culture = *State().CurCulture[0];
+  for (const auto& [place, go] : places) {
+    go();
+    const int hits = Save().UnderAttackNum;
+    culture.Time_Attack = 0;
+    State().AttackStart(culture);
+    Frame();
+    ASSERT_EQ(Save().UnderAttackNum, hits + 1) << place << ": their strike has not landed";
+    Run(0.5);
+    EXPECT_TRUE(finger.CanPress("btn_Main")) << place << ": the ship page is not in view";
+    for (const char* window : {"win_LoggerData", "win_Advertising", "page_Setting"}) {
+      EXPECT_FALSE(finger.Sees(window)) << place << ": " << window;
+    }
+  }
+  Press("btn_AdvClick");
+  EXPECT_TRUE(finger.Sees("win_Advertising"));
 }
 
 TEST_F(CultureTest, AHitWithoutCoverLeadsBackToTheCheckpoint) {
