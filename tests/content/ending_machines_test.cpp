@@ -1,5 +1,6 @@
-// The closing pictures as they are drawn: the machines gather in place, the flight's white-out never drops a
-// frame on the way into the bridge, and an ending looks the same whichever of the flights the dice pick.
+// The closing pictures as they are drawn: the machines and the flights' gates gather in place, the white-out
+// never drops a frame on the way into the bridge, and an ending looks the same whichever of the flights the
+// dice pick.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -103,6 +104,33 @@ TEST_F(EndingMachinesTest, EveryPartOfTheStandsGrowsInPlaceAndIsNeverLargerThanO
     ASSERT_GT(largest.size(), 3u) << machine->Name;
     for (const auto& [part, size] : largest) EXPECT_LE(size, size_of(*part) * 1.001f) << part->Path();
     machine->Require<FX_Base>().recycle();
+  }
+}
+
+// The flight is gathered in from a hundred times its size too: its gate and ripples come in at their own size
+// and are never larger than at the top of their swell until the ship has gone through.
+TEST_F(EndingMachinesTest, TheFlightsGateComesInWholeAndSwellsInPlace) {
+  for (const auto& flight : Models().Flees) {
+    std::map<const Node*, float> largest, at_swell;
+    bool swollen = false;
+    Play(*flight, kFrameSeconds, [&] {
+      if (swollen) return;
+      swollen = flight->LocalScale().x <= 1.5f;
+      for (const char* part : {"Gate", "Ripples"}) {
+        flight->Find(part)->ForEachBelow([&](const Node& node) {
+          if (!node.Get<engine::MeshRenderer>()) return;
+          const engine::Vec3 scale = node.WorldScale();
+          const float size = std::max({scale.x, scale.y, scale.z});
+          largest[&node] = std::max(largest[&node], size);
+          if (swollen) at_swell[&node] = size;
+        });
+      }
+    });
+    ASSERT_TRUE(swollen) << flight->Name;
+    ASSERT_GE(at_swell.size(), 2u) << flight->Name;
+    // Within the frame in which the swell turns, it may have been a little larger in the frame before.
+    for (const auto& [part, size] : at_swell) EXPECT_LE(largest[part], size * 1.02f) << part->Path();
+    flight->Require<FX_Base>().recycle();
   }
 }
 
