@@ -107,9 +107,10 @@ TEST_F(EndingMachinesTest, EveryPartOfTheStandsGrowsInPlaceAndIsNeverLargerThanO
   }
 }
 
-// The flight is gathered in from a hundred times its size too: its gate and ripples come in at their own size
-// and are never larger than at the top of their swell until the ship has gone through.
-TEST_F(EndingMachinesTest, TheFlightsGateComesInWholeAndSwellsInPlace) {
+// The flight is gathered in from a hundred times its size too: its gate grows in place and its ripples come
+// in at their own size, and neither is ever larger than at the top of its swell until the ship has gone
+// through.
+TEST_F(EndingMachinesTest, TheFlightsGateAndRipplesGrowInPlaceAndNeverPassTheirSwell) {
   for (const auto& flight : Models().Flees) {
     std::map<const Node*, float> largest, at_swell;
     bool swollen = false;
